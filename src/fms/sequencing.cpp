@@ -67,13 +67,20 @@ bool to_behind() {
 // waits for the turn: it is flown to, not passed from the far side of the
 // turn the pass its FROM is.
 constexpr double kTurningAwayNm = 0.5; // nearer, its course says nothing
+// Whether the FROM's turn onto the leg to the TO is one past its fix.
+bool from_turned_past();
 bool turning_past_from() {
     const int to = to_waypoint_index;
     if (lnav_engaged != 1 || direct_to_active == 1 || to < 1 || to > active_plan_last ||
         distance_to_to_nm <= kTurningAwayNm ||
         course_angle(course_to_to_deg, aircraft_state.heading_deg) <= 90.0)
         return false;
-    const int from = previous_place(active_plan, to);
+    return from_turned_past();
+}
+
+bool from_turned_past() {
+    const int to = to_waypoint_index;
+    const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
     const int before = from >= 1 ? previous_place(active_plan, from) : -1;
     if (before < 0) return false;
     const RouteWaypoint& b = active_plan[before];
@@ -84,6 +91,11 @@ bool turning_past_from() {
     gc_dist_course(f.lat, f.lon, t.lat, t.lon, &nm, &out);
     return turns_past_entry(from, course_angle(in, out));
 }
+
+// Off the leg out of a turn past the FROM by more than this, the aircraft
+// did not join that leg (too short after a hairpin): it joins the leg after
+// and passes the TO abeam on the way, as the flown path lays it.
+constexpr double kJoinedAsideNm = 1.0;
 
 bool first_hold_at(int index) {
     return hold_count() > 0 && hold_list[1].active_index() == index;
@@ -138,7 +150,11 @@ void check_course_reversal() {
     // The waypoint lies behind: any switching distance sequences it now.
     distance_to_to_nm = -1.0;
     call_for_vnav_targets(VnavReason::CourseReversal, kBothTargets);
-    if (vnav_phase == VnavPhase::Cruise) reversal_near_tod = 1;
+    // Not a reversal of course where the path meets the TO abeam, joining
+    // the leg after a hairpin: the T/D laid on that join stands (taken as
+    // passed, the descent began 1.7 NM early, under the approach's path).
+    const bool joining = lnav_engaged == 1 && from_turned_past() && active_leg_offset_nm() > kJoinedAsideNm;
+    if (vnav_phase == VnavPhase::Cruise && !joining) reversal_near_tod = 1;
 }
 
 void stamp_passing_time() {

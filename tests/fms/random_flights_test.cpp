@@ -268,6 +268,14 @@ const FixedSeed kFixedSeeds[] = {
     {132000294, 1, "a climb held at 5600 ft sequenced short of its fix: held on to the fix", true},
     {131000071, 1, "a climb met the descent in a corner cut inside its fix: the T/D on the way round it",
      true},
+    {128000226, 1,
+     "a hairpin onto a leg too short to join: the join to the leg after kept past the turn's end", true},
+    {133000241, 1,
+     "a hairpin onto a leg too short to join: the join to the leg after kept past the turn's end", true},
+    {136000230, 1, "a hairpin's TO passed abeam in the join to the leg after: the T/D on the join stands",
+     true},
+    {135000225, 1, "a hairpin's TO passed abeam in the join to the leg after: the T/D on the join stands",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -237,6 +237,14 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
                     exit->path_nm = left;
                     exit_to_leg_end = leg - c.b;
                 }
+            } else if (const double joined = join_progress(c, here); joined >= 0.0) {
+                // Through the turn, in the join onto the leg after the TO
+                // (sequenced on the way): the TO was met at the turn's end,
+                // and the rest of the join is still to fly. Measured on
+                // the leg in, the join's extra fell out at the turn's end
+                // (0.8 NM in a pass) and the descent began that early.
+                d = 0.0;
+                join_extra = c.join_extra + (leg - c.b) - joined;
             }
         } else if (c.exists && c.next == to) {
             const double left = corner_left_after(c, from, to, here);
@@ -517,9 +525,14 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
             const double progress = turn_progress(c, Spot{aircraft_state.plat, aircraft_state.plon},
                                                   aircraft_state.map_heading_deg);
             if (path_nm < c.turn_nm - progress) return put(c, progress + path_nm, to);
-            // On in the join onto the leg after the TO, sequenced on the way.
-            if (!c.join_steps.empty() && path_nm < c.turn_nm - progress + c.join_steps.back().flown)
-                return put(c, progress + path_nm, c.join_to);
+            // On in the join onto the leg after the TO, sequenced on the way
+            // (from where the aircraft stands in it once through the turn).
+            const double joined =
+                progress >= c.turn_nm
+                    ? std::max(0.0, join_progress(c, Spot{aircraft_state.plat, aircraft_state.plon}))
+                    : 0.0;
+            if (!c.join_steps.empty() && path_nm + joined < c.turn_nm - progress + c.join_steps.back().flown)
+                return put(c, progress + joined + path_nm, c.join_to);
         } else if (c.exists && c.next == to && c.turn_deg <= 90.0) {
             // In the corner cut before the FROM: on the aircraft's way round
             // it to where it is on the leg out, not at the fix it cuts

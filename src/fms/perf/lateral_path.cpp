@@ -375,6 +375,20 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     return progress;
 }
 
+double join_progress(const PathCorner& c, const PathSpot& here) {
+    if (!c.past_fix() || c.join_steps.empty()) return -1.0;
+    const double reach = c.from_aircraft ? kTurnDriftNm : kTurnLeftBehindNm;
+    double best = 1e18;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < c.join_steps.size(); ++i)
+        if (const double d = nm_between(c.join_steps[i].at, here); d < best) best = d, at = i;
+    if (best > reach) return -1.0;
+    const TurnStep& t = c.join_steps[at];
+    double course = 0.0;
+    const double ahead = nm_between(t.at, here, &course) * std::cos(radians(course - t.heading));
+    return std::clamp(t.flown + std::clamp(ahead, -kTurnStepNm, kTurnStepNm), 0.0, c.join_steps.back().flown);
+}
+
 PathSpot point_in_turn(const PathCorner& c, double into_nm) {
     if (!c.past_fix() || c.steps.empty()) return spot(c.index);
     const bool joining = into_nm > c.turn_nm && !c.join_steps.empty();

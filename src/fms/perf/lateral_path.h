@@ -107,6 +107,11 @@ inline unsigned from_turns_stepped = 0;
 // past the turn's end or far from all of it.
 double turn_progress(const PathCorner& c, const PathSpot& here, double heading);
 
+// How far into the join after the turn past place `c` (onto the leg after
+// its leg out) an aircraft at `here` stands: the point of the join nearest
+// it; -1 without a join or far from all of it.
+double join_progress(const PathCorner& c, const PathSpot& here);
+
 // Whether the turns ahead are reckoned at the speed flown now (not held
 // down to the most a turn ahead is reckoned at): only then does a point of
 // one stand where the aircraft will fly it.
