@@ -249,6 +249,8 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {135000276, 1, "two turns in the descent after a hold at a typed altitude: eased back up to the path",
      true},
+    {136000245, 1, "a reversal at FL390 after a hold, its turn stepped anew 22 NM wide: the path laid on it",
+     true},
     {128000199, 1,
      "a leg joined 4.5 NM off it in the descent, ever slower along it: eased back under the path", true},
     {128000210, 1, "a T/D the checker's path lays a turn 2 NM from, passed on the track flown", true},
