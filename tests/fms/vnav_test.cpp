@@ -11,6 +11,7 @@
 #include "fms/guidance/route_progress.h"
 #include "fms/perf/autopilot_targets.h"
 #include "fms/perf/flown_route.h"
+#include "fms/perf/lateral_path.h"
 #include "fms/perf/speed_targets.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/perf/vnav.h"
@@ -562,17 +563,20 @@ TEST_F(Vnav, SummarySkipsDiscontinuitiesAndFollowsTheDescentPath) {
 // VNAV levelled in the descent). A path run out in the turn (a hairpin just
 // before its end) is laid on from within the easing of its end (eased up
 // pass by pass, it rose back to the T/D's altitude). Elsewhere the distance
-// eases onto the measure. Down 6000 ft over 19.5 NM; the aircraft 9.75 NM
-// along, more to fly than kept.
+// eases onto the measure, unless the turn past the FROM was just stepped
+// anew from the aircraft, longer (eased onto it, the path stood while the
+// aircraft flew on and VNAV levelled under it). Down 6000 ft over 19.5 NM;
+// the aircraft 9.75 NM along, more to fly than kept.
 TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
     struct Row {
-        bool turned_back;
+        bool turned_back, stepped_anew;
         double kept, distance, altitude;
     };
     const Row rows[] = {
-        {true, 7.75, 9.75, 4000.0 + 6000.0 * 7.75 / 19.5},
-        {true, 0.0, 9.75, 4000.0 + 6000.0 * kPathEasingNm / 19.5},
-        {false, 7.75, 7.75 + kPathEasingNm, 4000.0 + 6000.0 * (7.75 + kPathEasingNm) / 19.5},
+        {true, false, 7.75, 9.75, 4000.0 + 6000.0 * 7.75 / 19.5},
+        {true, false, 0.0, 9.75, 4000.0 + 6000.0 * kPathEasingNm / 19.5},
+        {false, false, 7.75, 7.75 + kPathEasingNm, 4000.0 + 6000.0 * (7.75 + kPathEasingNm) / 19.5},
+        {false, true, 7.75, 9.75, 4000.0 + 6000.0 * 7.75 / 19.5},
     };
     for (const Row& r : rows) {
         const std::vector<PlanPoint> p = descent_to_entry_3();
@@ -584,9 +588,10 @@ TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
         update_descent_path();
         descent_path_distance_nm = r.kept;
         descent_path_turning_back = r.turned_back;
+        if (r.stepped_anew) ++from_turns_stepped;
         update_descent_path();
-        EXPECT_NEAR(descent_path_distance_nm, r.distance, 1e-6) << r.turned_back << ' ' << r.kept;
-        EXPECT_NEAR(descent_path_altitude, r.altitude, 1e-3) << r.turned_back << ' ' << r.kept;
+        EXPECT_NEAR(descent_path_distance_nm, r.distance, 1e-6) << r.turned_back << r.stepped_anew << r.kept;
+        EXPECT_NEAR(descent_path_altitude, r.altitude, 1e-3) << r.turned_back << r.stepped_anew << r.kept;
     }
 }
 

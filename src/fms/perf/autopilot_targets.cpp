@@ -7,6 +7,7 @@
 #include "fms/math/air_data.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/flown_route.h"
+#include "fms/perf/lateral_path.h"
 #include "fms/perf/speed_targets.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/perf/vnav_phase.h"
@@ -39,7 +40,10 @@ constexpr double kClimbRateStepFpm = 100.0;
 constexpr double kClosingOverNm = 1.0;
 constexpr double kLeastClosing = 0.3;
 constexpr double kClosingWaverShare = 0.06;
-constexpr double kUnderPathFpmPerFt = 4.0;
+// Under the path by more than this while descending, the rate eases by so
+// much for each foot more.
+constexpr double kUnderPathFreeFt = 20.0;
+constexpr double kUnderPathFpmPerFt = 16.0;
 
 uint32_t event_value(int32_t v) {
     return static_cast<uint32_t>(v); // a descent rate goes out in two's complement
@@ -203,10 +207,13 @@ void descent_vertical_speed(bool with_altitude) {
                             ? descent_path_altitude
                             : active_profile().descent_path_above(vertical_target_altitude, distance);
     // Under the path while descending, short of the band it levels at: the
-    // rate eases by what brings it back up to the path in half a minute. Held
+    // rate eases by what brings it back up to the path in a few seconds. Held
     // at one the path no longer comes down at (its closing still being
-    // weighed), the aircraft ran on under it to the band and levelled.
-    const double under = path - a.indicated_altitude_ft - kBelowPathBandFt / 2.0;
+    // weighed, as in a turn that carries the aircraft off its leg), the
+    // aircraft ran on under it to the band and levelled; eased over half a
+    // minute from halfway to the band, it still did, out of turns after a
+    // hold at 2 300-3 000 ft/min.
+    const double under = path - a.indicated_altitude_ft - kUnderPathFreeFt;
     if (descent_path_distance_nm >= 0.0 && vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent && under > 0.0) {
         vnav_required_vs = std::max(0.0, vnav_required_vs - under * kUnderPathFpmPerFt);
         command = descent_rate_command(vnav_required_vs);
@@ -361,6 +368,8 @@ void weigh_closing(double before, double now, double flown) {
 void update_descent_path() {
     const VerticalProfile& p = active_profile();
     const int target = p.ed.exists ? p.ed.index : -1;
+    const unsigned from_turns_before = descent_path_from_turns;
+    descent_path_from_turns = from_turns_stepped;
     if (vnav_phase != VnavPhase::Descent || !p.tod.exists ||
         target != within_flown(constraint_waypoint_index)) {
         descent_path_distance_nm = -1.0;
@@ -372,6 +381,10 @@ void update_descent_path() {
     const AircraftState& a = aircraft_state;
     bool turning_back = false;
     double distance = path_distance_to(target, &turning_back);
+    // The turn past the FROM stepped anew from where the aircraft is (swung
+    // miles wide of the turn reckoned before, as a reversal up high).
+    const bool turned_anew = from_turns_stepped != from_turns_before;
+    descent_path_from_turns = from_turns_stepped;
     const double descent = p.ed.ahead_nm - p.tod.ahead_nm; // along LNAV's path
     // Round a hold's pattern the aircraft goes no way along the route, nor
     // while it turns back onto it after leaving the pattern (at the fix, not
@@ -414,15 +427,17 @@ void update_descent_path() {
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;
-        } else if (descent_path_turning_back && distance > kept + kPathEasingNm) {
+        } else if ((descent_path_turning_back || turned_anew) && distance > kept + kPathEasingNm) {
             // Out of a turn back flown wider than the path reckoned (a sharp
             // one at speed, up high): more is still to fly than the path
             // kept. The rest of the descent is laid over that from where the
             // path stands now; eased back onto it, the path would rise over
             // an aircraft that followed it down, and VNAV level off in the
-            // descent. A path run out in the turn (a hairpin just before its
-            // end) stands at its end, and is laid on from within the easing
-            // of it.
+            // descent. So too where the turn is stepped anew, longer: eased
+            // onto it at a few hundredths of a mile a pass, the path stood
+            // while the aircraft flew on, and VNAV levelled under it. A path
+            // run out in the turn (a hairpin just before its end) stands at
+            // its end, and is laid on from within the easing of it.
             descent_path_span_nm *= distance / std::max(kept, kPathEasingNm);
         } else {
             distance = std::clamp(distance, kept - kPathEasingNm, kept + kPathEasingNm);

@@ -51,6 +51,9 @@ inline constexpr double kPathEasingNm = 0.03;
 // pass (-1: none yet), and whether the aircraft was turning back then.
 inline double descent_path_distance_nm = -1.0;
 inline bool descent_path_turning_back = false;
+// The path's turns past the FROM stepped from the aircraft
+// (from_turns_stepped) on the pass before.
+inline unsigned descent_path_from_turns = 0;
 inline double descent_path_lat = 0.0;
 inline double descent_path_lon = 0.0;
 inline int descent_path_target = -1;
