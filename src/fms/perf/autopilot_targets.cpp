@@ -368,8 +368,16 @@ void weigh_closing(double before, double now, double flown) {
 void update_descent_path() {
     const VerticalProfile& p = active_profile();
     const int target = p.ed.exists ? p.ed.index : -1;
+    // The lateral path made anew since the last pass (the turn past the FROM
+    // stepped from where the aircraft is, swung miles wide of the turn
+    // reckoned before; a hold put at a fix ahead; the turn speed's step): its
+    // measure moved, not the aircraft.
     const unsigned from_turns_before = descent_path_from_turns;
+    const std::uint64_t lateral_key_before = descent_path_lateral_key;
     descent_path_from_turns = from_turns_stepped;
+    descent_path_lateral_key = lateral_path().key;
+    const bool path_anew =
+        from_turns_stepped != from_turns_before || descent_path_lateral_key != lateral_key_before;
     if (vnav_phase != VnavPhase::Descent || !p.tod.exists ||
         target != within_flown(constraint_waypoint_index)) {
         descent_path_distance_nm = -1.0;
@@ -381,10 +389,6 @@ void update_descent_path() {
     const AircraftState& a = aircraft_state;
     bool turning_back = false;
     double distance = path_distance_to(target, &turning_back);
-    // The turn past the FROM stepped anew from where the aircraft is (swung
-    // miles wide of the turn reckoned before, as a reversal up high).
-    const bool turned_anew = from_turns_stepped != from_turns_before;
-    descent_path_from_turns = from_turns_stepped;
     const double descent = p.ed.ahead_nm - p.tod.ahead_nm; // along LNAV's path
     // Round a hold's pattern the aircraft goes no way along the route, nor
     // while it turns back onto it after leaving the pattern (at the fix, not
@@ -427,17 +431,17 @@ void update_descent_path() {
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;
-        } else if ((descent_path_turning_back || turned_anew) && distance > kept + kPathEasingNm) {
+        } else if ((descent_path_turning_back || path_anew) && distance > kept + kPathEasingNm) {
             // Out of a turn back flown wider than the path reckoned (a sharp
             // one at speed, up high): more is still to fly than the path
             // kept. The rest of the descent is laid over that from where the
             // path stands now; eased back onto it, the path would rise over
             // an aircraft that followed it down, and VNAV level off in the
-            // descent. So too where the turn is stepped anew, longer: eased
-            // onto it at a few hundredths of a mile a pass, the path stood
-            // while the aircraft flew on, and VNAV levelled under it. A path
-            // run out in the turn (a hairpin just before its end) stands at
-            // its end, and is laid on from within the easing of it.
+            // descent. A path run out in the turn (a hairpin just before its
+            // end) stands at its end, and is laid on from within the easing
+            // of it. So where the path was made anew longer than it kept:
+            // eased up to it, the path rose over the aircraft just begun down
+            // and VNAV levelled for a pass or two.
             descent_path_span_nm *= distance / std::max(kept, kPathEasingNm);
         } else {
             distance = std::clamp(distance, kept - kPathEasingNm, kept + kPathEasingNm);
