@@ -83,13 +83,8 @@ bool from_turned_past() {
     const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
     const int before = from >= 1 ? previous_place(active_plan, from) : -1;
     if (before < 0) return false;
-    const RouteWaypoint& b = active_plan[before];
-    const RouteWaypoint& f = active_plan[from];
-    const RouteWaypoint& t = active_plan[to];
-    double nm = 0.0, in = 0.0, out = 0.0;
-    gc_dist_course(b.lat, b.lon, f.lat, f.lon, &nm, &in);
-    gc_dist_course(f.lat, f.lon, t.lat, t.lon, &nm, &out);
-    return turns_past_entry(from, course_angle(in, out));
+    const auto at = [](int i) { return GeoPosition{active_plan[i].lat, active_plan[i].lon}; };
+    return turns_past_entry(from, turn_at_fix(at(before), at(from), at(to)));
 }
 
 // Off the leg out of a turn past the FROM by more than this, the aircraft
@@ -255,10 +250,17 @@ void update_switch_distance() {
     if (WptChgSecs > 0.0) WptChgDist = gs / 3600.0 * WptChgSecs;
     if (WptProcChgSecs > 0.0) WptProcChgDist = gs / 3600.0 * WptProcChgSecs;
 
-    // The turn is anticipated from 15 NM out; the next leg's course is the
-    // TO's own (update_leg_geometry).
-    switch_distance = switching_distance(to_waypoint_index, course_angle(next_leg_course_deg, leg_course_deg),
-                                         distance_to_to_nm < 15.0);
+    // The turn is anticipated from 15 NM out: the TO's own onto the leg
+    // after it (none onto a gap or past the last waypoint).
+    const int to = to_waypoint_index;
+    double turn = 0.0;
+    if (to >= 0 && to < active_plan_last && !is_unflown(active_plan[to + 1])) {
+        const RouteWaypoint& fix = active_plan[to];
+        const RouteWaypoint& next = active_plan[to + 1];
+        turn =
+            turn_at_fix(active_leg_start(), GeoPosition{fix.lat, fix.lon}, GeoPosition{next.lat, next.lon});
+    }
+    switch_distance = switching_distance(to, turn, distance_to_to_nm < 15.0);
     if (distance_to_to_nm >= switch_distance) to_approached = 1;
 }
 

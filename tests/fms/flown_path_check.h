@@ -10,7 +10,8 @@
 //          fix before (a hairpin swung wide of a short leg) more than
 //          kJoinAsideNm aside the leg into it steers from where it is, on
 //          its heading, for the leg after, as a turn ended aside does.
-//   turn:  a fly-by fix turning up to kFlyByMaxDeg is flown on an arc of
+//   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
+//          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs;
 //          a sharper turn, or a fly-over fix, is sequenced kPastFromNm
 //          short of the fix and flown as LNAV steers: for the point a

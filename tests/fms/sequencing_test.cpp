@@ -5,6 +5,7 @@
 
 #include "data/module_settings.h"
 #include "fms/guidance/route_progress.h"
+#include "fms/perf/lateral_path.h"
 #include "fms/plan/entry_marks.h"
 #include "plan_builder.h"
 
@@ -70,6 +71,31 @@ TEST_F(Sequencing, TheSwitchingDistanceOfANewToIsItsOwn) {
         activate(plan);
         ASSERT_TRUE(pass_until([] { return to_waypoint_index == 2; }, 2000)) << r.turn_at_p1;
         EXPECT_NEAR(switch_distance, r.expected, 1e-9) << r.turn_at_p1;
+    }
+}
+
+// The turn anticipated is the one at the fix: a great circle's course turns
+// along its leg (an east-west leg at 60N by 82 degrees), and its course where
+// it starts says little of the turn at its end. Onto a meridian north after
+// legs east, on the equator 90 degrees, at 60N about 131: a turn past the fix,
+// for sequencing and the lateral path alike.
+TEST_F(Sequencing, TheTurnAnticipatedIsTheOneAtTheFix) {
+    AdjustTurnDistforAngle = 1;
+    const struct {
+        double lat, expected;
+        bool past;
+    } rows[] = {{0.0, 5.52, false}, {60.0, 1.5, true}};
+    for (const auto& r : rows) {
+        const PlanPoint p1{"P1", r.lat, 90.0};
+        const std::vector<PlanPoint> plan{{"P0", r.lat, 0.0}, p1, offset("P2", p1, 0.0, 60.0)};
+        double nm = 0.0, back = 0.0;
+        gc_dist_course(p1.lat, p1.lon, plan[0].lat, plan[0].lon, &nm, &back);
+        const PlanPoint start = offset("A", p1, back, 10.0);
+        place(start.lat, start.lon, back + 180.0);
+        activate(plan);
+        pass();
+        EXPECT_NEAR(switch_distance, r.expected, 1e-9) << r.lat;
+        EXPECT_EQ(lateral_path().at(1).past_fix(), r.past) << r.lat;
     }
 }
 

@@ -125,6 +125,16 @@ bool is_procedure_kind(const std::string& kind) {
     return kind == "SID" || kind == "STAR" || kind == "SIDSTAR" || kind == "APPR" || kind == "APCH";
 }
 
+double turn_at_fix(const GeoPosition& from, const GeoPosition& fix, const GeoPosition& to) {
+    double nm = 0.0, in = 0.0, back = 0.0, out = 0.0;
+    gc_dist_course(from.lat, from.lon, fix.lat, fix.lon, &nm, &in);
+    // A leg in of no length has no course at its end: its start's stands.
+    if (nm > 1e-6) gc_dist_course(fix.lat, fix.lon, from.lat, from.lon, &nm, &back), in = back + 180.0;
+    gc_dist_course(fix.lat, fix.lon, to.lat, to.lon, &nm, &out);
+    const double turn = std::fmod(std::fabs(out - in), 360.0);
+    return turn > 180.0 ? 360.0 - turn : turn;
+}
+
 bool turns_past_fix(double turn_deg) {
     return saturate_to_whole(turn_deg) > kFlyByMostDeg;
 }

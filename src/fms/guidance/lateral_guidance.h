@@ -132,6 +132,12 @@ bool is_procedure_kind(const std::string& kind);
 inline constexpr int kFlyByMostDeg = 120;
 bool turns_past_fix(double turn_deg);
 
+// The turn (degrees, 0..180) at `fix` from the leg in from `from` onto the
+// leg out to `to`: between their courses where they meet at the fix. A great
+// circle's course turns along it (near a pole by tens of degrees over a leg),
+// so the leg in's course where it starts says little of the turn at its end.
+double turn_at_fix(const GeoPosition& from, const GeoPosition& fix, const GeoPosition& to);
+
 // Whether LNAV turns past active entry i between legs turning by `turn_deg`:
 // too sharp to fly by, and no hold there (one is left off its inbound
 // course, round its pattern's own turn).

@@ -34,16 +34,14 @@ PathSpot spot(int i) {
     return PathSpot{active_plan[i].lat, active_plan[i].lon};
 }
 
-double turn_between(double in_course, double out_course) {
-    double turn = std::fabs(out_course - in_course);
-    if (turn > 180.0) turn = 360.0 - turn;
-    return turn;
+GeoPosition position(const PathSpot& p) {
+    return GeoPosition{p.lat, p.lon};
 }
 
-// LNAV's switching distance at place i between legs on these true courses,
-// the turn anticipated (as sequencing takes it once the place is near).
-double switch_at(int i, double in_course, double out_course) {
-    return std::max(0.0, switching_distance(i, turn_between(in_course, out_course), true));
+// LNAV's switching distance at place i with this turn there, anticipated (as
+// sequencing takes it once the place is near).
+double switch_at(int i, double turn_deg) {
+    return std::max(0.0, switching_distance(i, turn_deg, true));
 }
 
 // The most ground speed a sharp turn is reckoned at: one ahead is flown
@@ -78,12 +76,10 @@ double join_after(int corner, int next, double s, double out) {
     if (next >= 1 && next < last) {
         const int after = next_place(active_plan, next + 1, last);
         if (after >= 0) {
-            double in_course = 0.0, out_course = 0.0;
-            nm_between(spot(corner), spot(next), &in_course);
-            nm_between(spot(next), spot(after), &out_course);
-            const double turn = turn_between(in_course, out_course);
+            const double turn =
+                turn_at_fix(position(spot(corner)), position(spot(next)), position(spot(after)));
             share = std::clamp((turn - kStraightOnDeg) / kStraightOnDeg, 0.0, 1.0);
-            next_switch = switch_at(next, in_course, out_course);
+            next_switch = switch_at(next, turn);
         }
     }
     return std::min(s, out - share * std::min(next_switch, out / 2.0));
@@ -211,13 +207,13 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
     c.in_nm = nm_between(from, spot(corner), &c.in_course);
     if (next < 0) {
         c.out_course = c.in_course;
-        c.switch_nm = switch_at(corner, c.in_course, c.out_course);
+        c.switch_nm = switch_at(corner, 0.0);
         return c;
     }
     c.exists = true;
     c.out_nm = nm_between(spot(corner), spot(next), &c.out_course);
-    c.turn_deg = turn_between(c.in_course, c.out_course);
-    c.switch_nm = switch_at(corner, c.in_course, c.out_course);
+    c.turn_deg = turn_at_fix(position(from), position(spot(corner)), position(spot(next)));
+    c.switch_nm = switch_at(corner, c.turn_deg);
     c.a = std::min(c.switch_nm, c.in_nm / 2.0);
     c.b = join_after(corner, next, c.switch_nm, c.out_nm);
     c.a_point = toward(spot(corner), from, c.a);
