@@ -307,6 +307,9 @@ const FixedSeed kFixedSeeds[] = {
      "a T/D past a turn near a pole onto a short leg, the turns before measured where the legs meet", true},
     {133000115, 1, "a turn of 120.8 degrees onto an approach: flown by, as LNAV counts whole degrees", true},
     {131000284, 1, "a turn of 120.8 degrees at FL370: flown by, as LNAV counts whole degrees", true},
+    {131000019, 1, "a T/D held at a reversal's fix, the turn stepped anew wider: measured on it", true},
+    {131000277, 1, "a T/D held at a fix turned past near a pole, the turn stepped anew: measured on it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

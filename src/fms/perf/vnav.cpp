@@ -287,7 +287,9 @@ void keep_climb_target() {
 // own. So does a turn past the FROM stepped anew from the aircraft (at the
 // speed it flies, wider than the turn reckoned ahead): the descent begins by
 // the distance along the path now, and a TOD left on the turn reckoned
-// before stands off the one flown, short of where the descent begins.
+// before stands off the one flown, short of where the descent begins. One
+// held at a fix too: the descent from there is measured anew on the longer
+// turn (kept, it began as far past the fix as the turn had grown).
 void keep_tod_with_altitude() {
     if (frame_slot != 0 || !valid_to()) return;
     lateral_path();
@@ -296,8 +298,7 @@ void keep_tod_with_altitude() {
     tod_from_turns = from_turn;
     if (vnav_phase != VnavPhase::Cruise) return;
     if (std::fabs(aircraft_state.indicated_altitude_ft - tod_altitude) > kSameLevelFt ||
-        vertical_profile.revision != profile_points_revision ||
-        (turned_anew && !active_profile().tod.at_fix_held))
+        vertical_profile.revision != profile_points_revision || turned_anew)
         update_toc_tod(kTodLocate);
 }
 
