@@ -47,8 +47,9 @@ struct TurnRule {
 const TurnRule kTurnRules[] = {
     {"a fly-over fix: steered onto the next leg from just short of it",
      [](double, bool flyover) { return flyover; }, Turned::PastAndJoin},
-    {"up to 120 whole degrees (LNAV counts the turn so): an arc tangent to both legs",
-     [](double turn, bool) { return std::trunc(std::fabs(turn)) <= kFlyByMaxDeg; }, Turned::FlyBy},
+    {"up to 120 whole degrees (LNAV counts the turn so, a hair short of a degree as that degree): an arc "
+     "tangent to both legs",
+     [](double turn, bool) { return std::floor(std::fabs(turn) + 1e-6) <= kFlyByMaxDeg; }, Turned::FlyBy},
     {"sharper (a reversal, a hairpin): steered onto the next leg from just short of it",
      [](double, bool) { return true; }, Turned::PastAndJoin},
 };
