@@ -456,6 +456,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {134000160, 1,
          "the descent begun 1.6 NM before a T/D on the path at FL218, the climb held to its fix"},
         {116001409, 1, "a descent's 2400 ft at NEWBE passed at 8412 ft, 1.3 NM past its sequencing"},
+        {136000024, 1,
+         "a 110 degree turn near a pole flown by at FL380 (once reckoned 128, past the fix): the descent "
+         "begun 2.3 NM before a T/D in its corner, cut on its chord from 6 NM before the fix"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
