@@ -289,6 +289,20 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {135000225, 1, "a hairpin's TO passed abeam in the join to the leg after: the T/D on the join stands",
      true},
+    {140000071, 1, "a turn past a fix on the pole, its steps no longer circling the pole: descended to 7600",
+     true},
+    {140000275, 1, "a turn past a fix on the pole, its steps no longer circling the pole: descended to 7300",
+     true},
+    {139000218, 1, "a turn past a fix on the pole, its steps no longer circling the pole: descended to 5500",
+     true},
+    {138000031, 1,
+     "a turn past a fix on the pole, its steps no longer circling the pole: begun down at its T/D", true},
+    {131000282, 1,
+     "a turn past a fix on the pole, its steps no longer circling the pole: begun down at its T/D", true},
+    {137000250, 1,
+     "a turn past a fix on the pole, its steps no longer circling the pole: begun down at its T/D", true},
+    {134000136, 1, "a turn past a fix on the pole, its steps no longer circling the pole: climbed to 4700",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
