@@ -303,6 +303,8 @@ const FixedSeed kFixedSeeds[] = {
      "a turn past a fix on the pole, its steps no longer circling the pole: begun down at its T/D", true},
     {134000136, 1, "a turn past a fix on the pole, its steps no longer circling the pole: climbed to 4700",
      true},
+    {139000127, 1,
+     "a hold's fix passed as the hold is left in cruise: no course reversal, the T/D 8 NM on stands", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
