@@ -305,6 +305,8 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {139000127, 1,
      "a hold's fix passed as the hold is left in cruise: no course reversal, the T/D 8 NM on stands", true},
+    {140000122, 1, "an arrival chosen as a hold at FL392 is left: the path held stands, not 1600 ft under it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

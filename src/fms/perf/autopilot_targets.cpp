@@ -426,6 +426,11 @@ void update_descent_path() {
             // altitude is the pattern's, met in it, not where the path
             // stood when the aircraft came in.
             distance = in_pattern && target == to_waypoint_index ? 0.0 : descent_path_distance_nm;
+            // Its profile made anew meanwhile (a route changed in the hold,
+            // the path made again): the path stands where it stood, not
+            // where the old distance lies on the new profile.
+            if (path_anew && distance > 0.0)
+                descent_path_span_nm = span_through(p, distance, descent_path_altitude);
         } else if (was_held) {
             descent_path_span_nm = span_through(p, distance, a.indicated_altitude_ft);
         } else if (turning_back) {
