@@ -307,6 +307,9 @@ const FixedSeed kFixedSeeds[] = {
      "a hold's fix passed as the hold is left in cruise: no course reversal, the T/D 8 NM on stands", true},
     {140000122, 1, "an arrival chosen as a hold at FL392 is left: the path held stands, not 1600 ft under it",
      true},
+    {138000115, 1,
+     "a descent from a level held to SEBAR begun there: its first rate sent at once, MALLE met at 2000",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
