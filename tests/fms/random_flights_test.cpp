@@ -310,6 +310,10 @@ const FixedSeed kFixedSeeds[] = {
     {138000115, 1,
      "a descent from a level held to SEBAR begun there: its first rate sent at once, MALLE met at 2000",
      true},
+    {140000007, 1,
+     "a hold left level at FL256 230 NM out after a longer arrival chosen: level on to the T/D, not down at "
+     "the least rate in steps",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
