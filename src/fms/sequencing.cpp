@@ -149,7 +149,8 @@ void check_course_reversal() {
     // the leg after a hairpin: the T/D laid on that join stands (taken as
     // passed, the descent began 1.7 NM early, under the approach's path).
     const bool joining = lnav_engaged == 1 && from_turned_past() && active_leg_offset_nm() > kJoinedAsideNm;
-    if (vnav_phase == VnavPhase::Cruise && !joining) reversal_near_tod = 1;
+    // Nor the hold's fix passed as the hold is left: the way on from it.
+    if (vnav_phase == VnavPhase::Cruise && !joining && !leaving) reversal_near_tod = 1;
 }
 
 void stamp_passing_time() {

@@ -353,6 +353,18 @@ double span_through(const VerticalProfile& p, double distance, double altitude) 
     return distance * (top - end) / (altitude - end);
 }
 
+// The span of the path laid on from where the aircraft leaves a hold:
+// through the aircraft; level there, never flatter than the profile's own
+// descent. Laid over all the way still to fly, a path from a hold left far
+// out came down under the least rate the autopilot is given: the aircraft
+// went down at that rate, under the path, and levelled, again and again.
+double span_after_hold(const VerticalProfile& p, double distance, double altitude) {
+    const double through = span_through(p, distance, altitude);
+    const double own = p.ed.ahead_nm - p.tod.ahead_nm;
+    const bool descending = vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent;
+    return descending || !(own > 0.0) ? through : std::min(through, own);
+}
+
 // Weighs in how fast the path's distance fell on this pass against the
 // ground covered, by that ground: one pass's share is coarse (the measure
 // moves in steps, eases and jumps at a sequencing), the mile's is not.
@@ -397,7 +409,7 @@ void update_descent_path() {
     // fell lap by lap, and run on by the distance flown in the turn it came
     // down miles early, then lay too flat to follow. On the way again, the
     // rest of the descent is laid from where the aircraft is, over what is
-    // still to fly.
+    // still to fly (level there, no flatter than the profile's own).
     const bool in_pattern = hold_armed != 0 && holding_active != 0;
     const bool was_held = descent_path_held;
     descent_path_held = in_pattern || (was_held && !on_active_leg_course());
@@ -416,7 +428,7 @@ void update_descent_path() {
             std::fabs(predicted_altitude(active_plan[from]) - p.tod.altitude_ft) <= kSameLevelFt)
             descent_path_span_nm = std::min(descent_path_span_nm, distance - path_short_of_from());
         if (was_held && !in_pattern)
-            descent_path_span_nm = span_through(p, distance, a.indicated_altitude_ft);
+            descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
     } else {
         double course = 0.0;
         gc_dist_course(descent_path_lat, descent_path_lon, a.plat, a.plon, &flown, &course);
@@ -426,8 +438,13 @@ void update_descent_path() {
             // altitude is the pattern's, met in it, not where the path
             // stood when the aircraft came in.
             distance = in_pattern && target == to_waypoint_index ? 0.0 : descent_path_distance_nm;
+            // Its profile made anew meanwhile (a route changed in the hold,
+            // the path made again): the path stands where it stood, not
+            // where the old distance lies on the new profile.
+            if (path_anew && distance > 0.0)
+                descent_path_span_nm = span_through(p, distance, descent_path_altitude);
         } else if (was_held) {
-            descent_path_span_nm = span_through(p, distance, a.indicated_altitude_ft);
+            descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;

@@ -24,6 +24,15 @@ double nm_between(const PathSpot& a, const PathSpot& b, double* course = nullptr
     return d;
 }
 
+// The true course at `to` of the great circle from `from`, worked on the
+// sines so that it holds over a step of a few yards.
+double course_on_arrival(const PathSpot& from, const PathSpot& to) {
+    const double f = radians(from.lat), t = radians(to.lat), dl = radians(from.lon - to.lon);
+    const double back = std::atan2(std::sin(dl) * std::cos(f),
+                                   std::cos(t) * std::sin(f) - std::sin(t) * std::cos(f) * std::cos(dl));
+    return degrees(back) + 180.0;
+}
+
 PathSpot toward(const PathSpot& from, const PathSpot& to, double nm) {
     PathSpot p;
     gc_point_toward(from.lat, from.lon, to.lat, to.lon, nm, &p.lat, &p.lon);
@@ -136,6 +145,11 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         t.heading += std::clamp(wanted, -most_turn, most_turn);
         PathSpot moved;
         gc_destination_point(t.at.lat, t.at.lon, t.heading, kTurnStepNm, &moved.lat, &moved.lon);
+        // Near a pole the meridians turn faster than the aircraft can: its
+        // heading turns with the great circle there, as the aircraft's does,
+        // or the steps would circle the pole.
+        const double turned = wrapped(course_on_arrival(t.at, moved) - t.heading);
+        if (std::fabs(turned) > most_turn) t.heading += turned;
         t.at = moved;
     }
     s.end = t;

@@ -180,8 +180,10 @@ void on_tod_passed() {
     // A rate held from the climb (the cruise sends none) is no descent's:
     // the descent's own goes out with its altitude, not after standing its
     // passes while the autopilot comes down at the climb's rate, under the
-    // path.
-    if (vnav_vs_sent > 0) vnav_vs_sent = kNoVsSent;
+    // path. Nor is the level held from a descent before (to a level met at a
+    // fix): standing its passes, a steep descent begun at a fix held to
+    // crossed the next one 330 ft high.
+    if (vnav_vs_sent >= 0) vnav_vs_sent = kNoVsSent;
     if (VnavSetSpd != 1) return;
     const bool near = VnavSetSpdRestDist > distance_to_to_nm;
     if (near) call_for_vnav_targets(VnavReason::LateSpeed, kSpeedTarget);
