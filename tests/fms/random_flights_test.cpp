@@ -289,6 +289,10 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {135000225, 1, "a hairpin's TO passed abeam in the join to the leg after: the T/D on the join stands",
      true},
+    {131000058, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
+    {132000156, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
+    {136000019, 1, "a 4000 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
+    {3516, 1, "a 3200 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -431,7 +435,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
         {84000063, 1, "swung 24 NM wide of a turn, LNAV straight to the TO: the descent begun 2 NM early"},
-        {3516, 1, "the descent to a 3200 ft fix begun 2.4 NM before a T/D 0.5 NM off the path"},
         {134000160, 1,
          "the descent begun 1.6 NM before a T/D on the path at FL218, the climb held to its fix"},
         {116001409, 1, "a descent's 2400 ft at NEWBE passed at 8412 ft, 1.3 NM past its sequencing"},
