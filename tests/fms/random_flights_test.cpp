@@ -293,6 +293,8 @@ const FixedSeed kFixedSeeds[] = {
     {132000156, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
     {136000019, 1, "a 4000 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
     {3516, 1, "a 3200 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
+    {134000136, 1, "a climb held at 4700 ft at a fix on the pole, turned past 136 degrees: held to it", true},
+    {128000108, 1, "a turn past a fix on the pole before the T/D: the descent begun where it stands", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
