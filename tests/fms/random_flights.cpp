@@ -438,6 +438,20 @@ bool hold_due(int kind, int last, int pilot_hold_to) {
     }
 }
 
+// The ground the stand-in aircraft stands on: each field's elevation within
+// a runway and its apron of it, the lower field's between. Held at the
+// origin's all the way, a descent to a field below the origin stopped at the
+// origin's elevation, level, however far from it.
+constexpr double kFieldGroundNm = 3.0;
+Place ground_origin, ground_destination;
+
+double flight_ground(double lat, double lon) {
+    const Place here{"", lat, lon};
+    for (const Place* field : {&ground_origin, &ground_destination})
+        if (nm_between(here, *field) <= kFieldGroundNm) return field->elevation;
+    return std::min(ground_origin.elevation, ground_destination.elevation);
+}
+
 void fresh_module() {
     reset_module_state_for_tests();
     host::reset_sim_state();
@@ -1029,6 +1043,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     m.lat_deg = f.places[0].lat;
     m.lon_deg = f.places[0].lon;
     m.altitude_ft = m.ground_elevation_ft = f.places[0].elevation;
+    ground_origin = f.places.front();
+    ground_destination = f.places.back();
+    host::set_ground_source(&flight_ground);
     m.true_heading_deg = course_between(f.places[0], f.places[1]);
     m.ap_heading_bug_deg = m.true_heading_deg - m.magvar_deg;
     m.ias_kt = m.ap_airspeed_kt = 250.0;
@@ -2054,4 +2071,5 @@ void fly_random_flights(unsigned first, int count, FlightCounts& counts, bool ne
             counts.faults.push_back("seed " + std::to_string(seed) + ": " + fault);
     }
     ImportTable.panels = nullptr;
+    host::set_ground_source(nullptr);
 }

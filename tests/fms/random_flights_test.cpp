@@ -295,6 +295,8 @@ const FixedSeed kFixedSeeds[] = {
     {3516, 1, "a 3200 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
     {134000136, 1, "a climb held at 4700 ft at a fix on the pole, turned past 136 degrees: held to it", true},
     {128000108, 1, "a turn past a fix on the pole before the T/D: the descent begun where it stands", true},
+    {136000159, 1, "a field at 2999 ft, a cruise at 3000: the descent to a lower field flown past the first",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
