@@ -297,6 +297,7 @@ const FixedSeed kFixedSeeds[] = {
     {128000108, 1, "a turn past a fix on the pole before the T/D: the descent begun where it stands", true},
     {136000159, 1, "a field at 2999 ft, a cruise at 3000: the descent to a lower field flown past the first",
      true},
+    {132000217, 1, "a T/D in a reversal's swing away from the TO, climbed to before it: not behind it", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
