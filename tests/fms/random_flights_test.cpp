@@ -298,6 +298,8 @@ const FixedSeed kFixedSeeds[] = {
     {136000159, 1, "a field at 2999 ft, a cruise at 3000: the descent to a lower field flown past the first",
      true},
     {132000217, 1, "a T/D in a reversal's swing away from the TO, climbed to before it: not behind it", true},
+    {116001409, 1, "NEWBE's 2400 ft climbed past on the MCP, before the T/D: the climb's descent ends there",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -442,7 +444,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {84000063, 1, "swung 24 NM wide of a turn, LNAV straight to the TO: the descent begun 2 NM early"},
         {134000160, 1,
          "the descent begun 1.6 NM before a T/D on the path at FL218, the climb held to its fix"},
-        {116001409, 1, "a descent's 2400 ft at NEWBE passed at 8412 ft, 1.3 NM past its sequencing"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
