@@ -438,6 +438,20 @@ bool hold_due(int kind, int last, int pilot_hold_to) {
     }
 }
 
+// The ground the stand-in aircraft stands on: each field's elevation within
+// a runway and its apron of it, the lower field's between. Held at the
+// origin's all the way, a descent to a field below the origin stopped at the
+// origin's elevation, level, however far from it.
+constexpr double kFieldGroundNm = 3.0;
+Place ground_origin, ground_destination;
+
+double flight_ground(double lat, double lon) {
+    const Place here{"", lat, lon};
+    for (const Place* field : {&ground_origin, &ground_destination})
+        if (nm_between(here, *field) <= kFieldGroundNm) return field->elevation;
+    return std::min(ground_origin.elevation, ground_destination.elevation);
+}
+
 void fresh_module() {
     reset_module_state_for_tests();
     host::reset_sim_state();
@@ -1029,6 +1043,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     m.lat_deg = f.places[0].lat;
     m.lon_deg = f.places[0].lon;
     m.altitude_ft = m.ground_elevation_ft = f.places[0].elevation;
+    ground_origin = f.places.front();
+    ground_destination = f.places.back();
+    host::set_ground_source(&flight_ground);
     m.true_heading_deg = course_between(f.places[0], f.places[1]);
     m.ap_heading_bug_deg = m.true_heading_deg - m.magvar_deg;
     m.ias_kt = m.ap_airspeed_kt = 250.0;
@@ -1557,13 +1574,24 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (turn_tod_off < kOnTurnNm) turn_tod_along = turn_tod_at;
         }
         // Without that path (a hold laid none), one by a fix not yet passed
-        // lies in its turn, ahead.
+        // lies in its turn, ahead. So does one by the FROM while the aircraft
+        // still heads away from the TO in the turn past it, flown wider than
+        // the checker's path lays it: farther from the TO than the aircraft
+        // there, it is not behind it.
+        double to_course = 0.0, unused_nm = 0.0;
+        if (to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last)
+            gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[to_waypoint_index].lat,
+                           active_plan[to_waypoint_index].lon, &unused_nm, &to_course);
+        const bool away_from_to =
+            std::fabs(std::remainder(aircraft_state.map_heading_deg - to_course, 360.0)) > 90.0;
+        const int from_place = to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
         if (tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && to_waypoint_index >= 1)
-            for (int k = to_waypoint_index; k <= flown_last() && !turn_tod_ahead; ++k) {
+            for (int k = away_from_to && from_place >= 1 ? from_place : to_waypoint_index;
+                 k <= flown_last() && !turn_tod_ahead; ++k) {
                 double near = 0.0, unused = 0.0;
                 gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &near, &unused);
                 turn_tod_ahead = is_place(active_plan[k]) && near < kTurnReachNm &&
-                                 (k > to_waypoint_index || near < distance_to_to_nm);
+                                 (k != to_waypoint_index || near < distance_to_to_nm);
             }
         const bool past_tod = vnav_engaged == 1 && tod_shown &&
                               (tod_along >= 0.0        ? route_nm - distance_to_destination > tod_along + 2.0
@@ -2054,4 +2082,5 @@ void fly_random_flights(unsigned first, int count, FlightCounts& counts, bool ne
             counts.faults.push_back("seed " + std::to_string(seed) + ": " + fault);
     }
     ImportTable.panels = nullptr;
+    host::set_ground_source(nullptr);
 }

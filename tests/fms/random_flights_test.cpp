@@ -335,6 +335,16 @@ const FixedSeed kFixedSeeds[] = {
      "a hold left level at FL256 230 NM out after a longer arrival chosen: level on to the T/D, not down at "
      "the least rate in steps",
      true},
+    {131000058, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
+    {132000156, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
+    {136000019, 1, "a 4000 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
+    {3516, 1, "a 3200 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
+    {128000108, 1, "a turn past a fix on the pole before the T/D: the descent begun where it stands", true},
+    {136000159, 1, "a field at 2999 ft, a cruise at 3000: the descent to a lower field flown past the first",
+     true},
+    {132000217, 1, "a T/D in a reversal's swing away from the TO, climbed to before it: not behind it", true},
+    {116001409, 1, "NEWBE's 2400 ft climbed past on the MCP, before the T/D: the climb's descent ends there",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -477,10 +487,8 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
         {84000063, 1, "swung 24 NM wide of a turn, LNAV straight to the TO: the descent begun 2 NM early"},
-        {3516, 1, "the descent to a 3200 ft fix begun 2.4 NM before a T/D 0.5 NM off the path"},
         {134000160, 1,
          "the descent begun 1.6 NM before a T/D on the path at FL218, the climb held to its fix"},
-        {116001409, 1, "a descent's 2400 ft at NEWBE passed at 8412 ft, 1.3 NM past its sequencing"},
         {136000024, 1,
          "a 110 degree turn near a pole flown by at FL380 (once reckoned 128, past the fix): the descent "
          "begun 2.3 NM before a T/D in its corner, cut on its chord from 6 NM before the fix"},

@@ -30,7 +30,41 @@ class Rule {
   public:
     explicit Rule(const ClimbRuleInputs& in) : in_(in), last_(static_cast<int>(in.entries.size()) - 1) {}
 
-    ClimbRule run() const {
+    ClimbRule run() {
+        ClimbRule r = run_once();
+        // A cap ahead the aircraft already flies above (the pilot climbed past
+        // it on the MCP) is passed over in the climb. Where the descent to the
+        // end after it begins before its fix, past the T/D it is one to come
+        // down to, and the descent from the level found without it cannot
+        // reach it: it ends the descent from the climb already.
+        if (const int k = cap_below(r.roles); k > 0 && r.end.index > k) {
+            const double descent = (r.level_ft - r.end.altitude) * descent_nm_per_ft();
+            if (distance_to(r.end.index) - distance_to(k) < descent) {
+                down_from_ = k;
+                r = run_once();
+            }
+        }
+        return r;
+    }
+
+  private:
+    const ClimbRuleInputs& in_;
+    int last_;
+    int down_from_ = 0; // from this entry on nothing caps the climb
+
+    // The first cap from the TO on, when the aircraft climbing is above it;
+    // 0 none.
+    int cap_below(const ConstraintRoles& r) const {
+        if (!in_.climbing || in_.descending) return 0;
+        for (int k = std::max(in_.first, 1); k < last_; ++k) {
+            if (r[k] == ConstraintRole::EndsDescent || r[k] == ConstraintRole::AtLevel) return 0;
+            if (r[k] == ConstraintRole::CapsClimb)
+                return altitude(k) + kSameLevelFt < in_.altitude_ft ? k : 0;
+        }
+        return 0;
+    }
+
+    ClimbRule run_once() const {
         ClimbRule r;
         if (last_ < 1) {
             r.roles.last = last_ < 1 ? -1 : last_;
@@ -46,10 +80,6 @@ class Rule {
         r.end = descent_end(in_.first, r.level_ft);
         return r;
     }
-
-  private:
-    const ClimbRuleInputs& in_;
-    int last_;
 
     double altitude(int k) const { return in_.entries[static_cast<std::size_t>(k)].altitude_ft; }
 
@@ -125,7 +155,7 @@ class Rule {
             // Past the T/D the climb is flown: one ahead that a route made
             // longer since (a STAR chosen in the descent) would put under
             // the climb from the origin is still one to come down to.
-            if (in_.descending && i >= in_.first) climbing = false;
+            if ((in_.descending && i >= in_.first) || (down_from_ > 0 && i >= down_from_)) climbing = false;
             if (!holds(i)) continue;
             ConstraintRole& role = r.role[static_cast<std::size_t>(i)];
             const double h = altitude(i);

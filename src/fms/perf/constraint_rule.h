@@ -23,6 +23,10 @@
 // - Past the T/D the climb is flown: none still ahead caps it, however far a
 //   route made longer since puts the climb's top; each ends a descent or is
 //   passed over.
+// - A cap ahead that the aircraft already flies above (the pilot climbed past
+//   it) caps nothing; but where the descent to the end after it would begin
+//   before its fix, it ends the descent from the climb, as it would past the
+//   T/D, and nothing after it caps the climb.
 // - A route whose end has no altitude (a last fix that is not the
 //   destination airport) has no end of descent: nothing descends to it.
 // The roles are read along the plan's legs from the origin, where the climb

@@ -478,31 +478,22 @@ double route_end_altitude() {
 
 double path_short_of_from() {
     const int to = to_waypoint_index;
-    if (to < 2 || to > active_plan_last) return 0.0;
-    const int from = previous_place(active_plan, to);
-    const PathCorner& c = lateral_path().from_corner(from);
-    if (direct_to_active != 1 && c.exists && c.next == to && c.past_fix()) {
-        // Turning past it: short of where the turn comes nearest it.
-        const Spot here{aircraft_state.plat, aircraft_state.plon};
-        return std::max(0.0, c.passed_nm - turn_progress(c, here, aircraft_state.map_heading_deg));
-    }
-    const double short_of_it = distance_ahead_to(to) - flown_leg_nm(to);
-    return short_of_it > 0.0 ? path_nm_at_legs(flown_last(), short_of_it) : 0.0;
-}
-
-double path_short_of_passing_from() {
-    const int to = to_waypoint_index;
     if (to < 2 || to > active_plan_last || direct_to_active == 1) return 0.0;
     const int from = previous_place(active_plan, to);
     if (from < 1) return 0.0;
     const PathCorner& c = lateral_path().from_corner(from);
-    if (!c.exists || c.next != to) return path_short_of_from();
     const Spot here{aircraft_state.plat, aircraft_state.plon};
-    if (c.past_fix())
+    if (c.exists && c.next == to && c.past_fix())
         return std::max(0.0, c.passed_nm - turn_progress(c, here, aircraft_state.map_heading_deg));
-    // In the middle of the corner, as the path passes it.
-    const double left = corner_left_after(c, from, to, here);
-    return left > 0.0 ? std::max(0.0, flown_left(c, left) - c.flown() / 2.0) : 0.0;
+    // In the middle of the corner, as the path passes it: a fly-by turn
+    // sequenced 3 NM and more before a sharp corner is still short of it
+    // there, though the aircraft is nearer the TO than the leg is long.
+    if (c.exists && c.next == to) {
+        const double left = corner_left_after(c, from, to, here);
+        return left > 0.0 ? std::max(0.0, flown_left(c, left) - c.flown() / 2.0) : 0.0;
+    }
+    const double short_of_it = distance_ahead_to(to) - flown_leg_nm(to);
+    return short_of_it > 0.0 ? path_nm_at_legs(flown_last(), short_of_it) : 0.0;
 }
 
 bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* index) {

@@ -144,14 +144,11 @@ double legs_nm_at_path(int k, double path_nm);
 // from the aircraft lies.
 double path_nm_at_legs(int k, double legs_nm);
 
-// How far along that path the aircraft still is short of the FROM, which
-// LNAV sequenced early with no turn to cut (0 once abeam it or past it):
-// an altitude to meet there is still met at the fix.
-double path_short_of_from();
 // How far along that path the aircraft still is short of where it passes the
-// FROM: the middle of its corner, the point of a turn past it nearest it, or
-// abeam it; 0 once there or past it.
-double path_short_of_passing_from();
+// FROM, which LNAV sequenced early: the middle of its corner, the point of a
+// turn past it nearest it, or abeam it; 0 once there or past it. An altitude
+// to meet there is still met there.
+double path_short_of_from();
 
 // A point `path_nm` along that path that lies in a turn past a fix (the
 // FROM's, being flown, or with `ahead` one past a place ahead): where LNAV

@@ -329,7 +329,14 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     const double to_fix = nm_between(fix, here, &course);
     const double along_out = to_fix * std::cos(radians(course - c.out_course));
     const double off_out = std::fabs(to_fix * std::sin(radians(course - c.out_course)));
-    if ((along_out > c.b + kTurnStepNm && off_out < kTurnLeftOnLegNm) || to_fix > c.a + c.turn_nm + reach)
+    // On the leg out past the turn's end, with the fix behind: short of a
+    // sharp turn that joins the leg out near its fix, the leg in lies beside
+    // the leg out's first mile as well.
+    double back_to_fix = 0.0;
+    nm_between(here, fix, &back_to_fix);
+    const bool fix_behind = std::fabs(wrapped(back_to_fix - heading)) > 90.0;
+    if ((along_out > c.b + kTurnStepNm && off_out < kTurnLeftOnLegNm && fix_behind) ||
+        to_fix > c.a + c.turn_nm + reach)
         return c.turn_nm;
     // The nearest point on a flat measure about the fix (the turn spans a
     // few miles), its heading counting. A reversal may be turned either way

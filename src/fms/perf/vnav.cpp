@@ -207,7 +207,7 @@ int cap_held_to_fix() {
     const int from = previous_place(active_plan, to);
     const double here = aircraft_state.indicated_altitude_ft;
     if (from < 1 || active_profile().cap_ahead(from, here) != from) return 0;
-    return path_short_of_passing_from() > 0.0 ? from : 0;
+    return path_short_of_from() > 0.0 ? from : 0;
 }
 
 // Levelled at VNAV's own altitude below the level the climb now goes to (the
