@@ -138,6 +138,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
                       const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn) {
     points_.clear();
     crossings_.clear();
+    start_nm_ = 0.0;
     if (ahead.empty()) return;
     const Fix& to = ahead.front();
     // Start: abeam on the active leg, or straight from the aircraft.
@@ -184,8 +185,14 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         const double in_course = back.course + 180.0;
         const double turn = back.nm < 1e-3 ? 0.0 : wrap180(out.course - in_course);
         if (!joining && turned(turn, b.flyover) == Turned::FlyBy) {
+            // Within half of each leg, the leg in measured from its fix (not
+            // from where the path starts on it: laid within the arc's reach,
+            // the arc is the one LNAV flies, not one tightened to fit).
+            const Fix* before = k > 0 ? &ahead[k - 1] : on_leg ? leg_start : nullptr;
+            const double in_nm =
+                before != nullptr ? polar(b.lat, b.lon, before->lat, before->lon).nm : back.nm;
             const double half = std::tan(radians(std::fabs(turn)) / 2.0);
-            const double t = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
+            const double t = std::min({radius_nm * half, 0.5 * in_nm, 0.5 * out.nm});
             if (half < 1e-6 || t < 1e-3) {
                 add(b.lat, b.lon);
                 crossings_.push_back({b.id, points_.back().along});
@@ -194,9 +201,16 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             const double r = t / half;
             double s_lat = 0.0, s_lon = 0.0;
             gc_destination_point(b.lat, b.lon, back.course, t, &s_lat, &s_lon);
+            // Begun on the arc already: from where the arc begins.
+            const bool round_arc = k == 0 && points_.size() == 1 && t > back.nm;
+            if (round_arc) points_.clear();
             add(s_lat, s_lon);
             crossings_.push_back({b.id, points_.back().along + r * radians(std::fabs(turn)) / 2.0});
             arc(in_course, turn, r);
+            if (round_arc) {
+                double unused = 0.0;
+                start_nm_ = locate(lat, lon, 0.0, points_.back().along, &unused);
+            }
             turning = false;
             continue;
         }

@@ -62,6 +62,9 @@ class FlownPath {
     double crossing(int id) const;
     // Each fix's id and where the path crosses it, in order.
     const std::vector<std::pair<int, double>>& crossings() const { return crossings_; }
+    // NM along the path the aircraft stood when it was laid: 0, or as far
+    // round an arc it had begun (the path starts where the arc begins).
+    double start_nm() const { return start_nm_; }
 
   private:
     struct Point {
@@ -79,6 +82,7 @@ class FlownPath {
     void arc(double heading, double turn_deg, double radius_nm);
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
+    double start_nm_ = 0.0;
 };
 
 // The aircraft followed along a path: where it stands on it pass by pass.

@@ -3,9 +3,16 @@
 // bug event, and the direct-to leg.
 #include "update_fixture.h"
 
+#include "aircraft_model.h"
+
 #include "fms/guidance/cross_track.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lnav.h"
+#include "fms/math/air_data.h"
 #include "fms/math/heading_math.h"
+#include "fms/perf/lateral_path.h"
+#include "fms/perf/vertical_profile.h"
+#include "fms/plan/vertical_state.h"
 #include "fms/sequencing.h"
 #include "plan_builder.h"
 
@@ -194,6 +201,82 @@ TEST_F(Lnav, DirectToFliesFromItsOriginUntilEstablishedOnIt) {
     double plan_leg = 0;
     gc_dist_course(kP0.lat, kP0.lon, p1.lat, p1.lon, &plan_leg, &course);
     EXPECT_NEAR(leg_distance_nm, plan_leg, 1e-6); // back on the plan's own leg
+}
+
+// A fly-by turn is flown on the arc of the aircraft's own turn tangent to
+// both legs: on the leg in until the arc begins R tan(t/2) before the fix,
+// then round it, passing R(1/cos(t/2) - 1) inside the fix; at speed the arc
+// begins before the switching distance, and the TO is sequenced on it.
+TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
+    struct Case {
+        double turn, altitude_ft;
+    } cases[] = {{30.0, 10000.0}, {90.0, 10000.0}, {120.0, 10000.0}, {60.0, 35000.0}, {110.0, 35000.0}};
+    for (const Case& c : cases) {
+        host::AircraftModel& m = host::aircraft();
+        m.altitude_ft = c.altitude_ft;
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, c.turn, 40.0);
+        place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+        activate({kP0, p1, p2});
+        pass();
+        const double tas = host::true_airspeed_kt(m);
+        const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+        const double tangent = radius * std::tan(radians(c.turn) / 2.0);
+        double nearest = 1e9, off_leg_in = 0.0;
+        const bool through = pass_until(
+            [&] {
+                double to_fix = 0.0, course = 0.0;
+                gc_dist_course(p1.lat, p1.lon, aircraft_state.plat, aircraft_state.plon, &to_fix, &course);
+                nearest = std::min(nearest, to_fix);
+                // Short of the arc, on the leg in.
+                if (-to_fix * std::cos(radians(course)) > tangent + 0.3)
+                    off_leg_in = std::max(off_leg_in, std::fabs(to_fix * std::sin(radians(course))));
+                return to_waypoint_index == 2 && to_fix * std::cos(radians(course - c.turn)) > tangent + 5.0;
+            },
+            18 * 60 * 30);
+        ASSERT_TRUE(through) << c.turn;
+        EXPECT_LT(off_leg_in, 0.05) << c.turn;
+        EXPECT_NEAR(nearest, radius * (1.0 / std::cos(radians(c.turn) / 2.0) - 1.0), 0.05 * radius + 0.05)
+            << c.turn << " at " << tas << " kt";
+        EXPECT_LT(cross_track_nm, 0.05) << c.turn;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A fly-by arc past the turn after the TO's is reckoned at the true airspeed
+// the profile made last has the aircraft fly at its fix; one reckoned anew
+// that moves its radius by less than a few per cent is kept.
+TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
+    struct Case {
+        double ias, altitude_ft, kept_ias; // kept_ias: reckoned anew, the radius stays
+    } cases[] = {{250.0, 10000.0, 252.0}, {300.0, 35000.0, 303.0}, {200.0, 3000.0, 201.0}};
+    for (const Case& c : cases) {
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, 60.0, 40.0);
+        const PlanPoint p3 = offset("P3", p2, 0.0, 40.0);
+        const PlanPoint p4 = offset("P4", p3, 60.0, 40.0);
+        place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+        activate({kP0, p1, p2, p3, p4});
+        pass();
+        ASSERT_EQ(to_waypoint_index, 1);
+        const auto reckon = [&](double ias) {
+            vertical_profile.entries[3].speed_kt = ias;
+            vertical_profile.entries[3].altitude_ft = c.altitude_ft;
+            return lateral_path().at(3).arc.radius_nm;
+        };
+        vertical_profile.built = true;
+        vertical_profile.revision = profile_points_revision;
+        vertical_profile.entries.resize(5);
+        for (int i = 0; i < 5; ++i)
+            vertical_profile.entries[static_cast<std::size_t>(i)].id = active_plan[i].id;
+        const double radius = reckon(c.ias);
+        EXPECT_NEAR(radius, hold_turn_radius_nm(std::ceil(ias_to_tas(c.ias, c.altitude_ft))), 1e-9) << c.ias;
+        EXPECT_EQ(reckon(c.kept_ias), radius) << c.ias;
+        EXPECT_GT(reckon(c.ias + 40.0), radius * 1.2) << c.ias;
+    }
 }
 
 } // namespace

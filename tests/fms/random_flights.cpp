@@ -734,6 +734,27 @@ constexpr double kTrackOffPathNm = 1.0;
 // How far from its fix a turn past it reaches: twice the widest radius (25
 // degrees of bank at 450 kt) and the join.
 constexpr double kTurnReachNm = 12.0;
+// The path is laid again once the aircraft's turn radius has changed by
+// this share since it was laid.
+constexpr double kRelayRadiusShare = 0.01;
+
+// How far from place `k` its fly-by arc at `radius_nm` leaves the leg in
+// and joins the leg out (as the checker lays it: tangent to both legs,
+// within half of each), 0 for a turn not flown by.
+double arc_reach_nm(int k, double radius_nm) {
+    if (k < 1 || k >= active_plan_last || active_plan[k].flyover) return 0.0;
+    const int from = previous_place(active_plan, k);
+    const int next = next_place(active_plan, k + 1, active_plan_last);
+    if (from < 0 || next < 0) return 0.0;
+    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
+    double in_nm = 0.0, back = 0.0, out_nm = 0.0, out = 0.0;
+    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &in_nm, &back);
+    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &out_nm, &out);
+    const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
+    if (std::floor(turn + 1e-6) > kFlyByMaxDeg) return 0.0;
+    return std::min({radius_nm * std::tan(radians(turn) / 2.0), 0.5 * in_nm, 0.5 * out_nm});
+}
+
 // A vertical speed down faster than this is a descent under way, not level.
 constexpr double kStillDescendingFpm = 500.0;
 
@@ -1311,9 +1332,13 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             judge_tod(tod_off_path.at, true, tod_off_path.nearest, tod_off_path.to, tod_off_path.altitude);
         }
     };
-    const auto lay_path = [&] {
+    double path_radius = 0.0; // the turn radius the path was laid at
+    const auto turn_radius = [&] {
         const double tas = std::max(200.0, host::true_airspeed_kt(m));
-        const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+        return tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+    };
+    const auto lay_path = [&] {
+        const double radius = path_radius = turn_radius();
         // From the fix just sequenced while the path has not crossed it.
         int first = std::max(to_waypoint_index, 1);
         const int before = previous_place(active_plan, first);
@@ -1338,7 +1363,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                    ahead.front());
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn);
-        track.along = along_was = 0.0;
+        track.along = along_was = track.path.start_nm();
         altitude_was = aircraft_state.indicated_altitude_ft;
         path_to = to_waypoint_index;
         path_due = false;
@@ -1474,6 +1499,15 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // Along the flown path: each fix's altitude where the path crosses
         // it, and the descent begun within 1.5 NM of the T/D shown.
         if (plan_changed || to_waypoint_index != path_to) path_due = true;
+        // The TO's turn is flown at the speed the aircraft has when it comes
+        // to it: on a long leg climbing or slowing, the path is laid again
+        // at the speed now while the aircraft is on the leg short of that
+        // turn (the FROM passed, the TO farther than where its arc begins).
+        if (!track.path.empty() && !track.path.crossings().empty() &&
+            track.path.crossings().front().first == active_plan[std::max(to_waypoint_index, 0)].id &&
+            std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
+            distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm)
+            path_due = true;
         if (hold_count() == 0 && lnav_engaged == 1) {
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);

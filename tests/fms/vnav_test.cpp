@@ -185,16 +185,17 @@ TEST_F(Vnav, TopOfDescentBackFromTheFirstDescentConstraint) {
 
 // The T/D is placed back from the end of the descent along the path LNAV
 // flies, and VNAV starts down by the distance along that path: whatever the
-// turn before the end, the two agree at the T/D the pages show. A turn,
-// which LNAV sequences early and cuts, puts it back along the legs by what is
-// cut (3 NM each side of a corner: 1.76 NM at 90 degrees, 0.8 NM at 60).
+// turn before the end, the two agree at the T/D the pages show. A fly-by
+// turn, flown on the arc of the aircraft's turn (0.8 NM at the least speed a
+// turn is reckoned at), puts it back along the legs by what the arc saves on
+// the legs: R(2 tan(t/2) - t), 0.34 NM at 90 degrees, 0.09 NM at 60.
 TEST_F(Vnav, TopOfDescentIsWhereTheDistanceAlongThePathMeetsTheDescent) {
     struct Case {
         double turn; // at W2, degrees
         double switch_nm;
         double least_nm, most_nm; // along the legs from the T/D to W3
     } cases[] = {
-        {0.0, 0.0, 11.9, 12.1}, {90.0, 4.0, 13.6, 13.9}, {120.0, 6.0, 12.5, 18.0}, {60.0, 2.0, 12.7, 12.9}};
+        {0.0, 0.0, 11.9, 12.1}, {90.0, 4.0, 12.3, 12.4}, {120.0, 6.0, 12.5, 18.0}, {60.0, 2.0, 12.05, 12.15}};
     for (const Case& c : cases) {
         std::vector<PlanPoint> p{{"W0", 0.0, 10.0}};
         p.push_back(offset("W1", p[0], 90.0, 30.0));

@@ -38,8 +38,26 @@ bool in_hold_pattern() {
     return hold_armed != 0 && holding_active != 0;
 }
 
+// Along a fly-by turn's arc LNAV steers for a point this far ahead on it: on
+// an arc of the aircraft's own turn it turns at its rate throughout, and on
+// a wider one it stands inside by about this squared over twice the radius.
+constexpr double kArcLeadNm = 0.5;
+
+// LNAV's steering round a fly-by turn: on the leg in up to the arc (for the
+// point its look-ahead ahead, not past where the arc begins), round the arc,
+// and on along the leg out; the cross-track error off that way.
+void steer_on_arc(const FlyByArc& arc, double look_ahead) {
+    const GeoPosition here{aircraft_state.plat, aircraft_state.plon};
+    double right = 0.0;
+    const double along = arc_progress(arc, here, &right);
+    steer_point = arc_point(arc, std::max(along + kArcLeadNm, std::min(along + look_ahead, 0.0)));
+    command(heading_to(steer_point));
+    cross_track_nm = std::fabs(right);
+    cross_track_direction = right > 0.0 ? kDirectionRight : kDirectionLeft;
+}
+
 // LNAV's steering on the active leg, with its cross-track error.
-void steer_on_leg() {
+void steer_on_leg(const FlyByArc* arc) {
     const AircraftState& a = aircraft_state;
     int bearing_side = 0;
     int heading_side = 0;
@@ -49,6 +67,10 @@ void steer_on_leg() {
                             &heading_side, &heading_offset, kCrossTrackModeWide);
 
     const double look_ahead = cross_track_nm > 0.0 && cross_track_nm <= 3.5 ? 3.0 : 5.0;
+    if (arc != nullptr) {
+        steer_on_arc(*arc, look_ahead);
+        return;
+    }
     const double along = leg_distance_nm - distance_to_to_nm + look_ahead;
     if (direct_to_active == 1) {
         gc_point_toward(direct_to_origin.lat, direct_to_origin.lon, to_position.lat, to_position.lon, along,
@@ -87,8 +109,8 @@ void steer_on_leg() {
 
 } // namespace
 
-void steer_lnav() {
-    steer_on_leg();
+void steer_lnav(const FlyByArc* arc) {
+    steer_on_leg(arc);
     if (in_hold_pattern()) {
         // In a hold the way flown is the racetrack: the pages and displays
         // show how far off it the aircraft is, not off the leg into the fix

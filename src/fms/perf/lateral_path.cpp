@@ -3,8 +3,10 @@
 #include "data/module_settings.h"
 #include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
+#include "fms/math/air_data.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/flown_route.h"
+#include "fms/perf/vertical_profile.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/route_plan.h"
@@ -66,6 +68,13 @@ double stepped_kt(double kt) {
 }
 double turn_speed_kt() {
     return stepped_kt(hold_speed_kt(std::min(aircraft_state.ground_speed_kt, kCornerTurnMostKt)));
+}
+// The turn being flown and the next ones are reckoned at the speed flown, in
+// whole knots up: an arc reckoned slower than flown is one the aircraft
+// cannot hold, and one reckoned 5 kt faster at 300 kt begins 0.1 NM early.
+double flown_turn_kt() {
+    const double kt = std::max(aircraft_state.ground_speed_kt, aircraft_state.true_airspeed_est_kt);
+    return std::ceil(hold_speed_kt(kt));
 }
 
 // A turn at the far end of a leg out this small cuts nothing worth leaving
@@ -212,7 +221,11 @@ int turn_side(const PathCorner& c) {
     return 0;
 }
 
-PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt,
+// An arc tightened to this share of the aircraft's turn is still one it
+// holds near enough.
+constexpr double kArcHeldShare = 0.9;
+
+PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
                      const PathCorner* before = nullptr) {
     PathCorner c;
     c.index = corner;
@@ -252,6 +265,27 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
         }
         return c;
     }
+    // A fly-by turn: the arc of the aircraft's turn tangent to both legs,
+    // flown from where it leaves the leg in whenever LNAV sequences the place.
+    if (!across_gap && active_plan[corner].flyover != 1 && hold_mark(active_plan, corner) == 0) {
+        const GeoPosition in{from.lat, from.lon}, fix{spot(corner).lat, spot(corner).lon},
+            out{spot(next).lat, spot(next).lon};
+        const double radius = hold_turn_radius_nm(arc_kt);
+        c.arc = fly_by_arc(in, fix, out, radius);
+        // Near a pole the legs meet at the fix at another angle than their
+        // courses where they start: too sharp there, it is cut on its chord.
+        // So is a turn whose legs leave no room for an arc the aircraft can
+        // hold (one tightened to fit half of each is flown miles wide).
+        if (turns_past_fix(std::fabs(c.arc.turn_deg)) || c.arc.radius_nm < kArcHeldShare * radius)
+            c.arc = FlyByArc{};
+        if (c.arc.exists()) {
+            c.a = c.b = c.arc.tangent_nm;
+            c.a_point = toward(spot(corner), from, c.a);
+            c.b_point = toward(spot(corner), spot(next), c.b);
+            c.chord = nm_between(c.a_point, c.b_point);
+            return c;
+        }
+    }
     // The turn as the legs meet at the place (the leg in's course there).
     double back = 0.0, ahead = 0.0;
     nm_between(spot(corner), from, &back);
@@ -274,7 +308,8 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
 // What the path is made from: the places of the flown route and how each is
 // flown, the TO and the active leg's start, the switching settings and the
 // turn speed.
-std::uint64_t path_key(const PathSpot& start, double speed_kt) {
+std::uint64_t path_key(const PathSpot& start, double speed_kt, double flown_kt,
+                       const std::vector<double>& arc_kt) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mix = [&h](const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
@@ -284,8 +319,10 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt) {
     const int last = flown_last();
     const int head[] = {last, to_waypoint_index, AdjustTurnDistforAngle};
     mix(head, sizeof head);
-    const double values[] = {start.lat, start.lon, speed_kt, WptChgDist, WptProcChgDist, FlyoverWptChgDist};
+    const double values[] = {start.lat,  start.lon,      speed_kt,         flown_kt,
+                             WptChgDist, WptProcChgDist, FlyoverWptChgDist};
     mix(values, sizeof values);
+    mix(arc_kt.data(), arc_kt.size() * sizeof(double));
     for (int i = 0; i <= last; ++i) {
         const RouteWaypoint& w = active_plan[i];
         const double place[] = {w.lat, w.lon};
@@ -299,6 +336,48 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt) {
 
 LateralPath made_path;
 
+// The speed the turn at place i will be flown at: the true airspeed of the
+// profile made last at that fix (the profile is laid on the path, so the
+// last one's, not one made for this path); 0 where it has none.
+double profile_arc_kt(int i) {
+    const VerticalProfile& v = active_profile();
+    if (!v.built || i >= static_cast<int>(v.entries.size())) return 0.0;
+    const ProfileEntry& e = v.entries[static_cast<std::size_t>(i)];
+    if (e.id != active_plan[i].id || e.speed_kt <= 0.0 || e.altitude_ft == kNoConstraint) return 0.0;
+    return std::ceil(hold_speed_kt(ias_to_tas(e.speed_kt, std::max(e.altitude_ft, 0.0))));
+}
+
+// A turn's speed reckoned anew moves its radius by less than this share:
+// the one reckoned before is kept, so that a profile made on the path does
+// not remake the path it is made on for a knot or two.
+constexpr double kArcRadiusKeptShare = 0.05;
+
+// The speeds the turns ahead are reckoned at: the TO's at the speed flown
+// (it is flown at about that, and an arc reckoned slower than flown is one
+// the aircraft cannot hold); those beyond at the profile's where it has one,
+// else the speed flown for the one after the TO's and the most a turn ahead
+// is reckoned at beyond. Round an arc, all as they were.
+std::vector<double> arcs_kt(int to, int last, int after_to, double flown, bool keep) {
+    std::vector<double> kt(static_cast<std::size_t>(std::max(last, 0)) + 1, 0.0);
+    for (int i = std::max(to, 1); i < last; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (i == to) {
+            kt[k] = flown;
+            continue;
+        }
+        const double planned = profile_arc_kt(i);
+        const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
+        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
+                         made_path.arc_kt[k] > 0.0;
+        kt[k] =
+            had && (keep || std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) -
+                                      1.0) < kArcRadiusKeptShare)
+                ? made_path.arc_kt[k]
+                : want;
+    }
+    return kt;
+}
+
 // The aircraft this near a turn past the FROM beyond its switching distance
 // turns from where it is.
 constexpr double kTurnFromAircraftNm = 2.0;
@@ -307,6 +386,7 @@ constexpr double kTurnFromAircraftNm = 2.0;
 
 double PathCorner::cut() const {
     if (past_fix()) return a + b - turn_nm;
+    if (arc.exists()) return a + b - arc.length_nm();
     const double c = (a + b - chord) * kept;
     return std::isfinite(c) && c > 1e-6 ? c : 0.0;
 }
@@ -406,6 +486,19 @@ double join_progress(const PathCorner& c, const PathSpot& here) {
     return std::clamp(t.flown + std::clamp(ahead, -kTurnStepNm, kTurnStepNm), 0.0, c.join_steps.back().flown);
 }
 
+// Farther than this from the way round a fly-by arc (its leg in, the arc,
+// its leg out), the aircraft is not flying it: it intercepts its leg as
+// LNAV steers any other.
+constexpr double kOnArcNm = 1.0;
+
+bool on_arc_way(const PathCorner& c, const PathSpot& here, double* left) {
+    if (!c.arc.exists()) return false;
+    double right = 0.0;
+    const double along = arc_progress(c.arc, GeoPosition{here.lat, here.lon}, &right);
+    *left = c.arc.length_nm() - along;
+    return std::fabs(right) <= kOnArcNm;
+}
+
 PathSpot point_in_turn(const PathCorner& c, double into_nm) {
     if (!c.past_fix() || c.steps.empty()) return spot(c.index);
     const bool joining = into_nm > c.turn_nm && !c.join_steps.empty();
@@ -432,7 +525,7 @@ const PathCorner& LateralPath::at(int i) const {
 }
 
 PathCorner path_corner(int corner, const PathSpot& from, int next) {
-    return corner_of(corner, from, next, turn_speed_kt());
+    return corner_of(corner, from, next, turn_speed_kt(), flown_turn_kt());
 }
 
 namespace {
@@ -516,34 +609,69 @@ const PathCorner& turned_before(const LateralPath& p, int from) {
 
 } // namespace
 
+namespace {
+
+// Whether the aircraft is round the FROM's or the TO's arc of path `p`.
+bool in_arc(const LateralPath& p) {
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
+    for (const PathCorner* c : {&p.from_corner(std::max(from, 0)), &p.to_corner}) {
+        double left = 0.0;
+        if (c->exists && on_arc_way(*c, here, &left) && left >= 0.0 && left <= c->arc.length_nm())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 const LateralPath& lateral_path() {
     const GeoPosition leg_start = active_leg_start();
     const PathSpot start{leg_start.lat, leg_start.lon};
     const double speed = turn_speed_kt();
-    const std::uint64_t key = path_key(start, speed);
+    // Round an arc the aircraft keeps the one it began: laid anew at each
+    // step of a speed changing in the turn, it would stand off where the
+    // aircraft turns.
+    const bool round_arc = made_path.built && made_path.to == to_waypoint_index && in_arc(made_path);
+    const double flown = round_arc ? made_path.flown_kt : flown_turn_kt();
+    const int last = flown_last();
+    const int to = to_waypoint_index;
+    const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
+    std::vector<double> arc_kt = arcs_kt(to, last, after_to, flown, round_arc);
+    const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
         !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)))
         return made_path;
     LateralPath p;
     p.key = key;
     p.built = true;
-    p.to = to_waypoint_index;
-    p.last = flown_last();
+    p.flown_kt = flown;
+    p.arc_kt = std::move(arc_kt);
+    p.to = to;
+    p.last = last;
     if (p.last >= 1) {
+        const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
+        // The FROM's and the TO's turns at the speed flown; the arcs beyond
+        // at the speed the profile has the aircraft fly each at (arcs_kt):
+        // reckoned at the speed now or at one speed for all, the gate's path
+        // was miles off the one flown, and the T/D shown there stood off
+        // where the descent began.
         p.corners.resize(static_cast<std::size_t>(p.last) + 1);
         for (int i = 1; i < p.last; ++i) {
             if (!is_place(active_plan[i])) continue;
             const int before = previous_place(active_plan, i);
             if (before < 0) continue;
-            p.corners[static_cast<std::size_t>(i)] =
-                corner_of(i, spot(before), next_place(active_plan, i + 1, p.last), speed,
-                          &p.corners[static_cast<std::size_t>(before)]);
+            p.corners[static_cast<std::size_t>(i)] = corner_of(
+                i, spot(before), next_place(active_plan, i + 1, p.last), speed,
+                i == from                                     ? flown
+                : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
+                                                              : kCornerTurnMostKt,
+                &p.corners[static_cast<std::size_t>(before)]);
         }
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
         // switching distance: a fix reached on a direct, or sequenced with
         // LNAV off), at its heading. Kept while the TO stays.
-        const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
         const PathCorner& kept = made_path.from_turn;
         const PathSpot here{aircraft_state.plat, aircraft_state.plon};
         if (from >= 1 && direct_to_active != 1) {
@@ -562,10 +690,34 @@ const LateralPath& lateral_path() {
             }
         }
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner =
-                corner_of(p.to, start, p.to < p.last ? next_place(active_plan, p.to + 1, p.last) : -1, speed,
-                          from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
+            p.to_corner = corner_of(p.to, start, after_to, speed, flown,
+                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
     }
     made_path = std::move(p);
     return made_path;
+}
+
+const FlyByArc* arc_flown_now() {
+    const int to = to_waypoint_index;
+    if (to < 1 || to > active_plan_last || (hold_armed != 0 && holding_active != 0)) return nullptr;
+    const LateralPath& p = lateral_path();
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    double left = 0.0;
+    const int from = previous_place(active_plan, to);
+    if (direct_to_active != 1 && from >= 1) {
+        const PathCorner& c = p.from_corner(from);
+        if (c.exists && c.next == to && on_arc_way(c, here, &left) && left > 0.0 &&
+            left < c.arc.length_nm() + c.switch_nm + kTurnFromAircraftNm)
+            return &c.arc;
+    }
+    const PathCorner& c = p.to_corner;
+    if (c.exists && on_arc_way(c, here, &left) && left <= c.arc.length_nm()) return &c.arc;
+    return nullptr;
+}
+
+bool to_passed_on_arc() {
+    const FlyByArc* arc = arc_flown_now();
+    if (arc == nullptr || arc != &lateral_path().to_corner.arc) return false;
+    return arc_progress(*arc, GeoPosition{aircraft_state.plat, aircraft_state.plon}) >=
+           arc->length_nm() / 2.0;
 }

@@ -286,18 +286,22 @@ void keep_climb_target() {
 // In the cruise VNAV starts down from the altitude flown: once a second the
 // pages' TOD follows an aircraft the pilot took above or below the level it
 // was found from, and a route changed since the profile was built gets its
-// own. So does a turn past the FROM stepped anew from the aircraft (at the
-// speed it flies, wider than the turn reckoned ahead): the descent begins by
-// the distance along the path now, and a TOD left on the turn reckoned
-// before stands off the one flown, short of where the descent begins. One
-// held at a fix too: the descent from there is measured anew on the longer
-// turn (kept, it began as far past the fix as the turn had grown).
+// own. So does a path made anew (a turn past the FROM stepped from the
+// aircraft at the speed it flies, wider than the turn reckoned ahead; a
+// fly-by arc reckoned at a new speed flown): the descent begins by the
+// distance along the path now, and a TOD left on the turns reckoned before
+// stands off the one flown, short of where the descent begins. One held at
+// a fix too: the descent from there is measured anew on the longer turn
+// (kept, it began as far past the fix as the turn had grown).
+// A path made anew places it at once, not on the next second: the descent
+// read off the new path began as much early as it is shorter than the one
+// the T/D shown stood on.
 void keep_tod_with_altitude() {
-    if (frame_slot != 0 || !valid_to()) return;
-    lateral_path();
-    const unsigned from_turn = from_turns_stepped;
-    const bool turned_anew = from_turn != tod_from_turns;
-    tod_from_turns = from_turn;
+    if (!valid_to()) return;
+    const std::uint64_t path_key = lateral_path().key;
+    if (frame_slot != 0 && (path_key == tod_path_key || vnav_phase != VnavPhase::Cruise)) return;
+    const bool turned_anew = from_turns_stepped != tod_from_turns || path_key != tod_path_key;
+    tod_from_turns = from_turns_stepped;
     if (vnav_phase != VnavPhase::Cruise) return;
     if (std::fabs(aircraft_state.indicated_altitude_ft - tod_altitude) > kSameLevelFt ||
         vertical_profile.revision != profile_points_revision || turned_anew)
@@ -425,6 +429,7 @@ void update_toc_tod(int mode) {
         vnav_transition(VnavTransition::NewLevel);
     }
     show_tod(locate_vertical_profile(at));
+    tod_path_key = lateral_path().key;
 }
 
 void update_vnav_target_at_sequencing() {
@@ -514,8 +519,11 @@ void update_vertical_guidance() {
     vnav_engagement_seen = vnav_engaged;
     detect_toc();
     // The T/D read is the one of the level flown.
+    const double tod_was_lat = tod_lat, tod_was_lon = tod_lon;
     keep_tod_with_altitude();
-    if (detect_tod()) on_tod_passed();
+    // A T/D placed again is shown a pass before the descent begins by it:
+    // begun at once, the descent began short of the T/D the pages showed.
+    if (tod_lat == tod_was_lat && tod_lon == tod_was_lon && detect_tod()) on_tod_passed();
     route_distance_summary();
     keep_climb_target();
     keep_predictions_with_aircraft();

@@ -7,6 +7,8 @@
 
 #include "data/performance_values.h"
 
+#include <cstdint>
+
 // Cruise altitude (ft; 0 = none) and the route file's "CruiseAlt", which the
 // next EXEC adopts when positive.
 inline int& cruise_altitude = performance_values.cruise_altitude;
@@ -42,6 +44,9 @@ inline int tod_sequence_index = 0;
 // The path's turns past the FROM stepped from the aircraft
 // (from_turns_stepped) when the TOD was last kept.
 inline unsigned tod_from_turns = 0;
+// The path's key when the TOD was last located: the path made anew (its
+// turns reckoned at another speed flown) places it again.
+inline std::uint64_t tod_path_key = 0;
 
 // Results of the profile prediction.
 inline double predicted_cruise_altitude_ft = 0.0;
