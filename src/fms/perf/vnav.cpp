@@ -295,13 +295,21 @@ void keep_climb_target() {
 // (kept, it began as far past the fix as the turn had grown).
 // A path made anew places it at once, not on the next second: the descent
 // read off the new path began as much early as it is shorter than the one
-// the T/D shown stood on.
+// the T/D shown stood on. So in the climb too, where the climb meets the
+// descent (the climb's target keeps that T/D once a second): an arc
+// reckoned anew at each step of the speed climbing left the T/D shown 0.1
+// NM beyond where the descent began.
 void keep_tod_with_altitude() {
     if (!valid_to()) return;
     const std::uint64_t path_key = lateral_path().key;
-    if (frame_slot != 0 && (path_key == tod_path_key || vnav_phase != VnavPhase::Cruise)) return;
     const bool turned_anew = from_turns_stepped != tod_from_turns || path_key != tod_path_key;
+    const bool climbing = vnav_phase == VnavPhase::Climb;
+    if (frame_slot != 0 && (!turned_anew || (vnav_phase != VnavPhase::Cruise && !climbing))) return;
     tod_from_turns = from_turns_stepped;
+    if (climbing) {
+        if (turned_anew) update_toc_tod(kTodLocate);
+        return;
+    }
     if (vnav_phase != VnavPhase::Cruise) return;
     if (std::fabs(aircraft_state.indicated_altitude_ft - tod_altitude) > kSameLevelFt ||
         vertical_profile.revision != profile_points_revision || turned_anew)
