@@ -415,8 +415,11 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     double back_to_fix = 0.0;
     nm_between(here, fix, &back_to_fix);
     const bool fix_behind = std::fabs(wrapped(back_to_fix - heading)) > 90.0;
+    // Far from all of it: every step lies within the turn's length of its
+    // first (for a turn stepped from the aircraft, where it stood then, not
+    // the fix: one stepped anew miles down the leg out was left a tenth in).
     if ((along_out > c.b + kTurnStepNm && off_out < kTurnLeftOnLegNm && fix_behind) ||
-        to_fix > c.a + c.turn_nm + reach)
+        nm_between(c.steps.front().at, here) > c.turn_nm + reach)
         return c.turn_nm;
     // The nearest point on a flat measure about the fix (the turn spans a
     // few miles), its heading counting. A reversal may be turned either way
