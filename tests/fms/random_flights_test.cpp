@@ -342,6 +342,12 @@ const FixedSeed kFixedSeeds[] = {
     {132000217, 1, "a T/D in a reversal's swing away from the TO, climbed to before it: not behind it", true},
     {116001409, 1, "NEWBE's 2400 ft climbed past on the MCP, before the T/D: the climb's descent ends there",
      true},
+    {131000165, 1, "a climb meeting the descent, its arcs reckoned anew as it speeds up: the T/D placed at once",
+     true},
+    {131000193, 1, "a reversal at FL400 stepped anew from the aircraft in cruise: the T/D placed on it at once",
+     true},
+    {134000109, 1, "a reversal stepped anew 16 NM down its leg out: the aircraft still in it, not past it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
