@@ -295,12 +295,14 @@ void keep_climb_target() {
 // (kept, it began as far past the fix as the turn had grown).
 // A path made anew places it at once, not on the next second: the descent
 // read off the new path began as much early as it is shorter than the one
-// the T/D shown stood on.
+// the T/D shown stood on. So does a turn past the FROM stepped anew on the
+// path kept (a reversal flown wide, stepped again from the aircraft): the
+// descent began 0.7 NM early on the turn it cut.
 void keep_tod_with_altitude() {
     if (!valid_to()) return;
     const std::uint64_t path_key = lateral_path().key;
-    if (frame_slot != 0 && (path_key == tod_path_key || vnav_phase != VnavPhase::Cruise)) return;
     const bool turned_anew = from_turns_stepped != tod_from_turns || path_key != tod_path_key;
+    if (frame_slot != 0 && (!turned_anew || vnav_phase != VnavPhase::Cruise)) return;
     tod_from_turns = from_turns_stepped;
     if (vnav_phase != VnavPhase::Cruise) return;
     if (std::fabs(aircraft_state.indicated_altitude_ft - tod_altitude) > kSameLevelFt ||
