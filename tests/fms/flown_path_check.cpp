@@ -86,15 +86,25 @@ void FlownPath::add(double lat, double lon) {
     points_.push_back({lat, lon, along});
 }
 
-void FlownPath::arc(double heading, double turn_deg, double radius_nm) {
+void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm) {
+    // Laid flat about the fix (NM east and north as the courses from it
+    // read), where both legs are straight: stepped on by true heading from
+    // point to point, an arc near a pole wound round it (meridians there
+    // turn a straight line's heading by as much as the turn).
+    const double side = turn_deg < 0.0 ? -1.0 : 1.0;
+    const double sx = -tangent_nm * std::sin(radians(in_course)),
+                 sy = -tangent_nm * std::cos(radians(in_course));
+    const double cx = sx + radius_nm * std::sin(radians(in_course + 90.0 * side));
+    const double cy = sy + radius_nm * std::cos(radians(in_course + 90.0 * side));
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn_deg) / 5.0)));
-    const double step = turn_deg / steps;
-    const double chord = 2.0 * radius_nm * std::sin(radians(std::fabs(step)) / 2.0);
-    for (int k = 0; k < steps; ++k) {
-        double lat = 0.0, lon = 0.0;
-        gc_destination_point(points_.back().lat, points_.back().lon, heading + step / 2.0, chord, &lat, &lon);
+    for (int k = 1; k <= steps; ++k) {
+        const double bearing = in_course - 90.0 * side + turn_deg * k / steps;
+        const double x = cx + radius_nm * std::sin(radians(bearing));
+        const double y = cy + radius_nm * std::cos(radians(bearing));
+        double lat = fix.lat, lon = fix.lon;
+        if (std::hypot(x, y) > 1e-6)
+            gc_destination_point(fix.lat, fix.lon, degrees(std::atan2(x, y)), std::hypot(x, y), &lat, &lon);
         add(lat, lon);
-        heading += step;
     }
 }
 
@@ -206,7 +216,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             if (round_arc) points_.clear();
             add(s_lat, s_lon);
             crossings_.push_back({b.id, points_.back().along + r * radians(std::fabs(turn)) / 2.0});
-            arc(in_course, turn, r);
+            arc(b, in_course, turn, r, t);
             if (round_arc) {
                 double unused = 0.0;
                 start_nm_ = locate(lat, lon, 0.0, points_.back().along, &unused);

@@ -79,7 +79,9 @@ class FlownPath {
         bool at_end = false, turning = false;
     };
     Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm);
-    void arc(double heading, double turn_deg, double radius_nm);
+    // The arc of `radius_nm` round fix `fix` from `tangent_nm` before it on
+    // the leg in (true course `in_course` at the fix), turning `turn_deg`.
+    void arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm);
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
     double start_nm_ = 0.0;

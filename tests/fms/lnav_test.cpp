@@ -280,3 +280,44 @@ TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
 }
 
 } // namespace
+
+namespace {
+
+// A fly-by arc at a fix on a pole, laid as anywhere: the legs come in and go
+// out along their meridians, meeting at 180 degrees less the longitudes
+// between them; the arc leaves the leg in R tan(t/2) from the pole, joins
+// the leg out as far from it, and passes R(1/cos(t/2) - 1) from the pole.
+TEST(FlyByArc, LaysItsArcOnAPoleAsElsewhere) {
+    constexpr double kRadius = 3.0;
+    struct Case {
+        double pole, in_lon, turn;
+    } cases[] = {{90.0, -79.69, 66.0}, {90.0, 10.0, 120.0}, {-90.0, 161.9, 30.0}, {-90.0, 20.0, 100.0}};
+    for (const Case& c : cases) {
+        const double side = c.pole > 0.0 ? -1.0 : 1.0; // from the pole towards the equator
+        const GeoPosition fix{c.pole, c.in_lon};
+        const GeoPosition from{c.pole + side * 0.65, c.in_lon};
+        const double out_lon = c.in_lon + 180.0 - c.turn;
+        const GeoPosition to{c.pole + side * 0.2, out_lon};
+        const FlyByArc arc = fly_by_arc(from, fix, to, kRadius);
+        ASSERT_TRUE(arc.exists()) << c.pole << " " << c.turn;
+        const double tangent = kRadius * std::tan(radians(c.turn) / 2.0);
+        EXPECT_NEAR(std::fabs(arc.turn_deg), c.turn, 1e-6);
+        EXPECT_NEAR(arc.tangent_nm, tangent, 1e-6);
+        const auto off = [](const GeoPosition& p, double lat, double lon) {
+            double d = 0.0, course = 0.0;
+            gc_dist_course(p.lat, p.lon, lat, lon, &d, &course);
+            return d;
+        };
+        const double length = arc.length_nm();
+        EXPECT_LT(off(arc_point(arc, 0.0), c.pole + side * tangent / 60.0, c.in_lon), 0.01) << c.turn;
+        EXPECT_LT(off(arc_point(arc, length), c.pole + side * tangent / 60.0, out_lon), 0.01) << c.turn;
+        const GeoPosition middle = arc_point(arc, length / 2.0);
+        EXPECT_NEAR(off(middle, c.pole, 0.0), kRadius * (1.0 / std::cos(radians(c.turn) / 2.0) - 1.0), 0.01)
+            << c.turn;
+        double right = 1.0;
+        EXPECT_NEAR(arc_progress(arc, middle, &right), length / 2.0, 0.01) << c.turn;
+        EXPECT_NEAR(right, 0.0, 0.01) << c.turn;
+    }
+}
+
+} // namespace

@@ -632,25 +632,6 @@ double legs_nm(int first, int last) {
     return sum;
 }
 
-// NM along the active plan's legs from the origin to a point on the last of
-// them that it lies on (within 0.5 NM; a route that doubles back passes it
-// twice, and the T/D is on the way back); -1 off the route.
-double along_route(double lat, double lon) {
-    double from_origin = 0.0, found = -1.0;
-    for (int i = 1; i <= flown_last(); ++i) {
-        if (is_unflown(active_plan[i])) continue;
-        const RouteWaypoint& a = active_plan[place_at_or_before(active_plan, i - 1)];
-        const RouteWaypoint& b = active_plan[i];
-        double leg = 0.0, to_point = 0.0, on = 0.0, course = 0.0;
-        gc_dist_course(a.lat, a.lon, b.lat, b.lon, &leg, &course);
-        gc_dist_course(a.lat, a.lon, lat, lon, &to_point, &course);
-        gc_dist_course(lat, lon, b.lat, b.lon, &on, &course);
-        if (to_point + on < leg + 0.5) found = from_origin + to_point;
-        from_origin += leg;
-    }
-    return found;
-}
-
 // A point beside the leg from a to b: NM along it from a, and off it; and
 // the leg's length.
 struct BesideLeg {
@@ -665,6 +646,26 @@ BesideLeg beside(const RouteWaypoint& a, const RouteWaypoint& b, double lat, dou
     gc_dist_course(a.lat, a.lon, lat, lon, &d, &to_point);
     const double angle = (to_point - course) * M_PI / 180.0;
     return {d * std::cos(angle), std::fabs(d * std::sin(angle)), leg};
+}
+
+// NM along the active plan's legs from the origin to a point on the last of
+// them that it lies on (within kOnLegNm of it; a route that doubles back
+// passes it twice, and the T/D is on the way back); -1 off the route.
+// Within as much aside, not within the legs' ellipse: that one widens to
+// 1.4 NM aside 2 NM from a leg's end, and a T/D in a turn past a fix of a
+// route doubling back read as on the first leg, passed just after take-off.
+constexpr double kOnLegNm = 0.5;
+double along_route(double lat, double lon) {
+    double from_origin = 0.0, found = -1.0;
+    for (int i = 1; i <= flown_last(); ++i) {
+        if (is_unflown(active_plan[i])) continue;
+        const BesideLeg at =
+            beside(active_plan[place_at_or_before(active_plan, i - 1)], active_plan[i], lat, lon);
+        if (at.off <= kOnLegNm && at.along >= -kOnLegNm && at.along <= at.leg + kOnLegNm)
+            found = from_origin + std::clamp(at.along, 0.0, at.leg);
+        from_origin += at.leg;
+    }
+    return found;
 }
 
 // NM along a leg the point (lat, lon) stands on between the aircraft abeam

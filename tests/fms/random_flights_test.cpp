@@ -301,6 +301,12 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {133000090, 1, "a T/D past a hairpin near a pole, the turns before measured where the legs meet", true},
     {133000155, 1, "a T/D past a turn near a pole, the turns before measured where the legs meet", true},
+    {133000173, 1,
+     "a fly-by on the south pole at FL357: its arc laid flat about the pole, not wound round it", true},
+    {133000132, 1,
+     "a T/D in a turn past a fix of a route doubling back, 1.4 NM aside the first leg: not passed after "
+     "take-off",
+     true},
     {136000142, 1, "a T/D past a turn near a pole, the turns before measured where the legs meet, again",
      true},
     {136000161, 1,

@@ -206,10 +206,11 @@ FlyByArc fly_by_arc(const GeoPosition& from, const GeoPosition& fix, const GeoPo
     arc.turn_deg = wrap180(out - arc.in_course);
     const double half = std::tan(radians(std::fabs(arc.turn_deg)) / 2.0);
     const double tangent = std::min({radius_nm * half, in_nm / 2.0, out_nm / 2.0});
-    // At a pole every course from it reads the same: no measure to lay one.
-    constexpr double kPoleLat = 89.999;
-    if (!(half > 1e-6) || !(tangent > 1e-3) || !(radius_nm > 0.0) || std::fabs(fix.lat) > kPoleLat)
-        return arc;
+    // A fix on a pole has its arc too: the courses from it read by longitude
+    // (off its own meridian), and the flat measure maps back the same way.
+    // Cut on its chord instead, the path stood 0.4 NM inside the corner
+    // LNAV's steering turns, and the T/D placed on it off the way flown.
+    if (!(half > 1e-6) || !(tangent > 1e-3) || !(radius_nm > 0.0)) return arc;
     arc.tangent_nm = tangent;
     arc.radius_nm = tangent / half;
     return arc;

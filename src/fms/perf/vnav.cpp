@@ -295,10 +295,12 @@ void keep_climb_target() {
 // (kept, it began as far past the fix as the turn had grown).
 // A path made anew places it at once, not on the next second: the descent
 // read off the new path began as much early as it is shorter than the one
-// the T/D shown stood on. So in the climb too, where the climb meets the
-// descent (the climb's target keeps that T/D once a second): an arc
-// reckoned anew at each step of the speed climbing left the T/D shown 0.1
-// NM beyond where the descent began.
+// the T/D shown stood on. So does a turn past the FROM stepped anew on the
+// path kept (a reversal flown wide, stepped again from the aircraft): the
+// descent began 0.7 NM early on the turn it cut. So in the climb too, where
+// the climb meets the descent (the climb's target keeps that T/D once a
+// second): an arc reckoned anew at each step of the speed climbing left the
+// T/D shown 0.1 NM beyond where the descent began.
 void keep_tod_with_altitude() {
     if (!valid_to()) return;
     const std::uint64_t path_key = lateral_path().key;
