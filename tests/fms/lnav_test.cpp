@@ -242,6 +242,55 @@ TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
     }
 }
 
+// Entering a fly-by arc inside it, outside it or on it, at any speed, LNAV
+// brings the aircraft onto the arc without swinging it across farther than
+// it entered (carried outside an arc of its own turn, it has little turn to
+// spare to come back), and on along the leg out; one on the arc stays on it.
+// Offsets are right of the way: inside a right turn, outside a left one.
+TEST_F(Lnav, ConvergesOntoAFlyByArcFromEitherSideAtAnySpeed) {
+    struct Case {
+        double ias, altitude_ft, turn, offset_nm;
+    } cases[] = {{250.0, 10000.0, 90.0, 0.7},  {250.0, 10000.0, 90.0, 0.0},  {250.0, 10000.0, 90.0, -0.7},
+                 {280.0, 35000.0, 90.0, 0.7},  {280.0, 35000.0, 90.0, 0.0},  {280.0, 35000.0, 90.0, -0.7},
+                 {280.0, 35000.0, -75.0, 0.7}, {280.0, 35000.0, -75.0, 0.0}, {280.0, 35000.0, -75.0, -0.7},
+                 {180.0, 3000.0, 90.0, 0.7},   {180.0, 3000.0, -90.0, 0.7},  {300.0, 25000.0, 70.0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ias) + " kt, turn " + std::to_string(c.turn) + ", off " +
+                     std::to_string(c.offset_nm));
+        host::AircraftModel& m = host::aircraft();
+        m.altitude_ft = c.altitude_ft;
+        m.ias_kt = c.ias;
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, c.turn, 40.0);
+        const double tas = host::true_airspeed_kt(m);
+        const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+        const FlyByArc laid = fly_by_arc({kP0.lat, kP0.lon}, {p1.lat, p1.lon}, {p2.lat, p2.lon}, radius);
+        // Just into the arc, aside it, on its course there.
+        const double course = degrees(0.1 / radius) * (c.turn > 0.0 ? 1.0 : -1.0);
+        const GeoPosition entry = arc_point(laid, 0.1);
+        double lat = 0.0, lon = 0.0;
+        gc_destination_point(entry.lat, entry.lon, course + 90.0, c.offset_nm, &lat, &lon);
+        place(lat, lon, floored_mod(course, 360.0));
+        activate({kP0, p1, p2});
+        pass();
+        ASSERT_NE(arc_flown_now(), nullptr);
+        const FlyByArc arc = *arc_flown_now();
+        ASSERT_NEAR(arc.radius_nm, radius, 0.05 * radius);
+        double widest = 0.0, at_end = 0.0, right = 0.0;
+        const bool through = pass_until(
+            [&] {
+                const double along = arc_progress(arc, {aircraft_state.plat, aircraft_state.plon}, &right);
+                if (along <= arc.length_nm()) widest = std::max(widest, std::fabs(right)), at_end = right;
+                return along > arc.length_nm() + 10.0;
+            },
+            18 * 60 * 30);
+        ASSERT_TRUE(through);
+        EXPECT_LT(widest, std::fabs(c.offset_nm) + 0.05);
+        EXPECT_LT(std::fabs(at_end), std::max(0.5 * std::fabs(c.offset_nm), 0.05));
+        EXPECT_LT(std::fabs(right), 0.05); // on the leg out
+    }
+}
+
 } // namespace
 
 namespace {
