@@ -299,9 +299,14 @@ void keep_climb_target() {
 void keep_tod_with_altitude() {
     if (!valid_to()) return;
     const std::uint64_t path_key = lateral_path().key;
-    if (frame_slot != 0 && (path_key == tod_path_key || vnav_phase != VnavPhase::Cruise)) return;
+    const bool levelled = vnav_phase == VnavPhase::Cruise || vnav_phase == VnavPhase::Climb;
+    if (frame_slot != 0 && (path_key == tod_path_key || !levelled)) return;
     const bool turned_anew = from_turns_stepped != tod_from_turns || path_key != tod_path_key;
     tod_from_turns = from_turns_stepped;
+    // In the climb too (the climb's own once a second comes after the
+    // descent is looked for): a climb that meets the descent at the level a
+    // short route affords began down by the new path, short of the T/D shown.
+    if (vnav_phase == VnavPhase::Climb && path_key != tod_path_key) update_toc_tod(kTodLocate);
     if (vnav_phase != VnavPhase::Cruise) return;
     if (std::fabs(aircraft_state.indicated_altitude_ft - tod_altitude) > kSameLevelFt ||
         vertical_profile.revision != profile_points_revision || turned_anew)
