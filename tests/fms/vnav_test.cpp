@@ -260,9 +260,10 @@ TEST_F(Vnav, NoDescentBeginsBeforeAConstraintThatHoldsTheClimb) {
     EXPECT_NE(vnav_phase, VnavPhase::Descent);
     set_flown_to(2);
     at(p[1]);
-    // Past it the descent begins: the T/D of the path to the new TO is shown
-    // on the first pass, and the descent begins by it on the next.
+    // The path made anew for the new TO places the T/D again: shown a pass
+    // before the descent begins by it.
     update_vertical_guidance();
+    EXPECT_NE(vnav_phase, VnavPhase::Descent);
     update_vertical_guidance();
     EXPECT_EQ(vnav_phase, VnavPhase::Descent);
 }

@@ -352,23 +352,50 @@ double profile_arc_kt(int i) {
 // not remake the path it is made on for a knot or two.
 constexpr double kArcRadiusKeptShare = 0.05;
 
-// The speeds the turns ahead are reckoned at: the TO's at the speed flown
-// (it is flown at about that, and an arc reckoned slower than flown is one
-// the aircraft cannot hold); those beyond at the profile's where it has one,
-// else the speed flown for the one after the TO's and the most a turn ahead
-// is reckoned at beyond. Round an arc, all as they were.
-std::vector<double> arcs_kt(int to, int last, int after_to, double flown, bool keep) {
+// Nearer than this to where the TO's arc begins the aircraft flies it at
+// about the speed it flies now; farther out it may still slow down (for the
+// descent, an arrival's limit) or speed up before it.
+constexpr double kArcAtSpeedFlownNm = 2.0;
+
+// Whether the TO's arc is reckoned at the speed flown, not at the one the
+// profile has the aircraft fly at its fix (`planned`; 0 none): near where it
+// begins, or where VNAV leaves the speed to the pilot (the profile's speeds
+// are VNAV's).
+bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned, double flown) {
+    if (!(planned > 0.0) || after_to < 1 || VnavSetSpd != 1) return true;
+    const GeoPosition in{start.lat, start.lon}, fix{spot(to).lat, spot(to).lon},
+        out{spot(after_to).lat, spot(after_to).lon};
+    const double tangent = std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
+                                    fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
+    return nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to)) <
+           tangent + kArcAtSpeedFlownNm;
+}
+
+// The speeds the turns ahead are reckoned at: those the profile has the
+// aircraft fly each at where it has one, else the speed flown for the TO's
+// and the one after it and the most a turn ahead is reckoned at beyond. The
+// TO's at the speed flown once the aircraft is near its arc (an arc reckoned
+// slower than flown is one the aircraft cannot hold), not before: reckoned
+// at the speed flown all the way, the TO's arc changed when its fix became
+// the TO (one that fit its legs at the speed planned was cut on its chord at
+// the cruise speed), and the T/D and the altitudes the pages showed moved.
+// Round an arc, all as they were.
+std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& start, double flown, bool keep) {
     std::vector<double> kt(static_cast<std::size_t>(std::max(last, 0)) + 1, 0.0);
     for (int i = std::max(to, 1); i < last; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        if (i == to) {
+        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
+                         made_path.arc_kt[k] > 0.0;
+        const double planned = profile_arc_kt(i);
+        if (i == to && keep && had) {
+            kt[k] = made_path.arc_kt[k];
+            continue;
+        }
+        if (i == to && at_speed_flown(to, after_to, start, planned, flown)) {
             kt[k] = flown;
             continue;
         }
-        const double planned = profile_arc_kt(i);
         const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
-        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
-                         made_path.arc_kt[k] > 0.0;
         kt[k] =
             had && (keep || std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) -
                                       1.0) < kArcRadiusKeptShare)
@@ -640,7 +667,7 @@ const LateralPath& lateral_path() {
     const int last = flown_last();
     const int to = to_waypoint_index;
     const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
-    std::vector<double> arc_kt = arcs_kt(to, last, after_to, flown, round_arc);
+    std::vector<double> arc_kt = arcs_kt(to, last, after_to, start, flown, round_arc);
     const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
         !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)))
@@ -654,8 +681,8 @@ const LateralPath& lateral_path() {
     p.last = last;
     if (p.last >= 1) {
         const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
-        // The FROM's and the TO's turns at the speed flown; the arcs beyond
-        // at the speed the profile has the aircraft fly each at (arcs_kt):
+        // The FROM's turn at the speed flown; the arcs ahead at the speed
+        // the aircraft will fly each at (arcs_kt):
         // reckoned at the speed now or at one speed for all, the gate's path
         // was miles off the one flown, and the T/D shown there stood off
         // where the descent began.
@@ -693,7 +720,10 @@ const LateralPath& lateral_path() {
             }
         }
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner = corner_of(p.to, start, after_to, speed, flown,
+            p.to_corner = corner_of(p.to, start, after_to, speed,
+                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                                        ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                                        : flown,
                                     from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
     }
     made_path = std::move(p);
