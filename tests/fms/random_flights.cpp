@@ -654,15 +654,35 @@ BesideLeg beside(const RouteWaypoint& a, const RouteWaypoint& b, double lat, dou
 // Within as much aside, not within the legs' ellipse: that one widens to
 // 1.4 NM aside 2 NM from a leg's end, and a T/D in a turn past a fix of a
 // route doubling back read as on the first leg, passed just after take-off.
+// The leg out of a turn past its fix is joined from the turn's side: within
+// the turn's reach of the fix the way back lies on it within kJoinAsideNm,
+// and farther aside in the turn itself, off the legs (the turn rules read
+// it there), never on a leg before that the turn happens to pass near (the
+// aircraft turning the other way than the checker's path lays a reversal
+// rejoined 0.6 NM aside the leg out, 0.4 NM aside the leg in).
 constexpr double kOnLegNm = 0.5;
+// How far from its fix a turn past it reaches: twice the widest radius (25
+// degrees of bank at 450 kt) and the join.
+constexpr double kTurnReachNm = 12.0;
 double along_route(double lat, double lon) {
     double from_origin = 0.0, found = -1.0;
     for (int i = 1; i <= flown_last(); ++i) {
         if (is_unflown(active_plan[i])) continue;
-        const BesideLeg at =
-            beside(active_plan[place_at_or_before(active_plan, i - 1)], active_plan[i], lat, lon);
-        if (at.off <= kOnLegNm && at.along >= -kOnLegNm && at.along <= at.leg + kOnLegNm)
+        const int start = place_at_or_before(active_plan, i - 1);
+        const RouteWaypoint& a = active_plan[start];
+        const BesideLeg at = beside(a, active_plan[i], lat, lon);
+        const int before = start >= 1 ? place_at_or_before(active_plan, start - 1) : -1;
+        const RouteWaypoint* const b = before >= 0 ? &active_plan[before] : nullptr;
+        const bool in_turn = b != nullptr &&
+                             FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
+                                                    {active_plan[i].lat, active_plan[i].lon}) &&
+                             at.along >= -kOnLegNm && at.along <= std::min(at.leg, kTurnReachNm) &&
+                             at.off <= kTurnReachNm;
+        if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
+            at.along <= at.leg + kOnLegNm)
             found = from_origin + std::clamp(at.along, 0.0, at.leg);
+        else if (in_turn)
+            found = -1.0;
         from_origin += at.leg;
     }
     return found;
@@ -732,9 +752,6 @@ constexpr double kOnTurnNm = 0.3;
 // flies a turn the checker lays otherwise (widened as the climb speeds it up
 // after the path was laid): the T/D is judged on the aircraft's own track.
 constexpr double kTrackOffPathNm = 1.0;
-// How far from its fix a turn past it reaches: twice the widest radius (25
-// degrees of bank at 450 kt) and the join.
-constexpr double kTurnReachNm = 12.0;
 // The path is laid again once the aircraft's turn radius has changed by
 // this share since it was laid.
 constexpr double kRelayRadiusShare = 0.01;

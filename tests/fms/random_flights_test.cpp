@@ -307,6 +307,10 @@ const FixedSeed kFixedSeeds[] = {
      "a T/D in a turn past a fix of a route doubling back, 1.4 NM aside the first leg: not passed after "
      "take-off",
      true},
+    {128000045, 1,
+     "a reversal turned the other way than laid, its T/D rejoining the leg back 0.6 NM aside (0.4 NM aside "
+     "the leg in): not passed in the turn",
+     true},
     {136000142, 1, "a T/D past a turn near a pole, the turns before measured where the legs meet, again",
      true},
     {136000161, 1,
