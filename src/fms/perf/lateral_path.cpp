@@ -565,14 +565,26 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
 
 // A reversal's way round is a near thing where the leg out runs back along
 // the leg in: the autopilot may take the other way from the one the turn
-// was stepped for. Once the aircraft has turned this far the other way, the
-// turn is stepped again from where it is.
+// was stepped for. Once the aircraft has turned this far the other way,
+// before it turned as far the way stepped, the turn is stepped again from
+// where it is. The turn is summed as it is flown, not read off the heading
+// wrapped: a reversal flown through more than 180 degrees read as one taken
+// the other way, and was stepped anew from mid-turn miles off. Nor does the
+// roll-out onto the leg, turning back a little, take the other way round.
 constexpr double kOtherWayDeg = 5.0;
 bool turning_the_other_way(const PathCorner& turn) {
-    if (turn.steps.empty()) return false;
-    const double turned = wrapped(aircraft_state.map_heading_deg - turn.steps.front().heading);
     const int side = turn_side(turn);
-    return side != 0 && std::fabs(turned) > kOtherWayDeg && (turned > 0.0 ? 1 : -1) != side;
+    if (side == 0) return false;
+    const double heading = aircraft_state.map_heading_deg;
+    if (!turn.seen) {
+        turn.seen = true;
+        turn.turned_deg = turn.most_turned_deg = 0.0;
+        turn.seen_heading = turn.steps.front().heading;
+    }
+    turn.turned_deg += wrapped(heading - turn.seen_heading);
+    turn.seen_heading = heading;
+    turn.most_turned_deg = std::max(turn.most_turned_deg, side * turn.turned_deg);
+    return turn.most_turned_deg < kOtherWayDeg && side * turn.turned_deg < -kOtherWayDeg;
 }
 
 // Sequenced off both its leg in and its leg out, far from where its corner
