@@ -358,6 +358,10 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {134000109, 1, "a reversal stepped anew 16 NM down its leg out: the aircraft still in it, not past it",
      true},
+    {131000270, 1,
+     "a reversal turned through 180 degrees in the climb: the way stepped, not stepped anew mid-turn", true},
+    {136000105, 1,
+     "a reversal at FL370 rolling out 55 NM round: stepped to its leg, the T/D not laid past its end", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -108,7 +108,11 @@ double wrapped(double deg) {
 }
 
 constexpr double kTurnStepNm = 0.05;
-constexpr double kTurnLongestNm = 40.0;
+// Past this a turn is stepped no further (steering that never settles). A
+// reversal at cruise speed onto a leg beside the leg in runs past 200
+// degrees and rolls out over 55 NM: one stepped only 40 ended miles off its
+// leg, and the path and its T/D leapt from its end onto the leg.
+constexpr double kTurnLongestNm = 80.0;
 constexpr double kEstablishedOffNm = 0.05;
 constexpr double kEstablishedDeg = 2.0;
 
@@ -592,14 +596,57 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
 
 // A reversal's way round is a near thing where the leg out runs back along
 // the leg in: the autopilot may take the other way from the one the turn
-// was stepped for. Once the aircraft has turned this far the other way, the
-// turn is stepped again from where it is.
+// was stepped for. Once the aircraft has turned this far the other way,
+// before it turned as far the way stepped, the turn is stepped again from
+// where it is. The turn is summed as it is flown, not read off the heading
+// wrapped: a reversal flown through more than 180 degrees read as one taken
+// the other way, and was stepped anew from mid-turn miles off. Nor does the
+// roll-out onto the leg, turning back a little, take the other way round.
 constexpr double kOtherWayDeg = 5.0;
 bool turning_the_other_way(const PathCorner& turn) {
-    if (turn.steps.empty()) return false;
-    const double turned = wrapped(aircraft_state.map_heading_deg - turn.steps.front().heading);
     const int side = turn_side(turn);
-    return side != 0 && std::fabs(turned) > kOtherWayDeg && (turned > 0.0 ? 1 : -1) != side;
+    if (side == 0) return false;
+    const double heading = aircraft_state.map_heading_deg;
+    if (!turn.seen) {
+        turn.seen = true;
+        turn.turned_deg = turn.most_turned_deg = 0.0;
+        turn.seen_heading = turn.steps.front().heading;
+    }
+    turn.turned_deg += wrapped(heading - turn.seen_heading);
+    turn.seen_heading = heading;
+    turn.most_turned_deg = std::max(turn.most_turned_deg, side * turn.turned_deg);
+    return turn.most_turned_deg < kOtherWayDeg && side * turn.turned_deg < -kOtherWayDeg;
+}
+
+// Off the turn stepped from the aircraft by more than this, and off the leg
+// it joins, the aircraft flies another turn than the one stepped (one flown
+// wider at a speed gained in it, or on past a turn stepped only so far): the
+// turn is stepped again from where it is, as a turn begun off a leg is
+// joined from aside past the same distance (kJoinOffNm). Left later, the path
+// measured on the turn stepped stands miles off the aircraft.
+constexpr double kFlownOffTurnNm = 1.0;
+double off_leg_nm(const PathSpot& a, const PathSpot& b, const PathSpot& here) {
+    double leg_course = 0.0, course = 0.0;
+    const double leg = nm_between(a, b, &leg_course);
+    const double d = nm_between(a, here, &course);
+    const double along = d * std::cos(radians(course - leg_course));
+    return along < 0.0 || along > leg ? 1e18 : std::fabs(d * std::sin(radians(course - leg_course)));
+}
+bool flown_off_the_turn(const PathCorner& turn) {
+    if (!turn.from_aircraft || turn.steps.empty()) return false;
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    const double into = turn_progress(turn, here, aircraft_state.map_heading_deg);
+    if (nm_between(point_in_turn(turn, into), here) <= kFlownOffTurnNm) return false;
+    if (off_leg_nm(spot(turn.index), spot(turn.next), here) <= kFlownOffTurnNm) return false;
+    for (const TurnStep& t : turn.join_steps)
+        if (nm_between(t.at, here) <= kFlownOffTurnNm) return false;
+    return turn.join_to < 0 || off_leg_nm(spot(turn.next), spot(turn.join_to), here) > kFlownOffTurnNm;
+}
+
+// The turn past the FROM stepped from the aircraft no longer holds it: it
+// turns the other way round, or flies off it.
+bool turn_left_for_another(const PathCorner& turn) {
+    return turning_the_other_way(turn) || flown_off_the_turn(turn);
 }
 
 // Sequenced off both its leg in and its leg out, far from where its corner
@@ -670,7 +717,7 @@ const LateralPath& lateral_path() {
     std::vector<double> arc_kt = arcs_kt(to, last, after_to, start, flown, round_arc);
     const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
-        !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)))
+        !(made_path.from_turn.from_aircraft && turn_left_for_another(made_path.from_turn)))
         return made_path;
     LateralPath p;
     p.key = key;
@@ -708,7 +755,7 @@ const LateralPath& lateral_path() {
             const PathCorner& c = p.at(from);
             if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
-                !turning_the_other_way(kept))
+                !(kept.from_aircraft && turn_left_for_another(kept)))
                 p.from_turn = kept;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&

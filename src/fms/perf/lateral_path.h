@@ -63,6 +63,14 @@ struct PathCorner {
     bool from_aircraft = false;       // stepped from where the aircraft turned it
     // How far into it the aircraft was found last (the turn being flown).
     mutable double last_progress = 0.0;
+    // How far the aircraft has turned since the turn began (right positive,
+    // not wrapped: a reversal flown past 180 degrees is still the way it
+    // began), the most it turned the way stepped, and its heading when last
+    // seen (the turn being flown).
+    mutable double turned_deg = 0.0;
+    mutable double most_turned_deg = 0.0;
+    mutable double seen_heading = 0.0;
+    mutable bool seen = false;
     bool past_fix() const { return turn_nm >= 0.0; }
 
     // What the aircraft saves on the legs by the corner (NM); none where the
