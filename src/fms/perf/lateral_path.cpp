@@ -415,8 +415,12 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     double back_to_fix = 0.0;
     nm_between(here, fix, &back_to_fix);
     const bool fix_behind = std::fabs(wrapped(back_to_fix - heading)) > 90.0;
+    // Far from all of it: no point of it lies farther from the fix than its
+    // first (where LNAV sequenced the fix, or where the aircraft was when a
+    // turn was stepped again from it, miles round a reversal) and the way
+    // flown from there.
     if ((along_out > c.b + kTurnStepNm && off_out < kTurnLeftOnLegNm && fix_behind) ||
-        to_fix > c.a + c.turn_nm + reach)
+        to_fix > nm_between(fix, c.steps.front().at) + c.turn_nm + reach)
         return c.turn_nm;
     // The nearest point on a flat measure about the fix (the turn spans a
     // few miles), its heading counting. A reversal may be turned either way
@@ -530,6 +534,19 @@ PathCorner path_corner(int corner, const PathSpot& from, int next) {
 
 namespace {
 
+// The radius the aircraft turns at now: the autopilot turns at a rate its
+// true airspeed allows; over the ground the turn is as wide as the ground
+// speed makes it. At the speeds flown, not in the steps the turns ahead are
+// reckoned in: a turn reckoned 2.5 kt slow is 0.1 NM short over a reversal,
+// and the T/D placed on it stands off where the descent begins.
+double radius_flown_nm() {
+    const double ground = hold_speed_kt(aircraft_state.ground_speed_kt);
+    const double air = aircraft_state.true_airspeed_est_kt > 0.0
+                           ? hold_speed_kt(aircraft_state.true_airspeed_est_kt)
+                           : ground;
+    return hold_turn_radius_nm(air) * ground / air;
+}
+
 // LNAV's turn from the aircraft onto the leg from place `from` to the TO, as
 // it steers it, at the speed flown.
 PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
@@ -547,17 +564,20 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
     TurnStep t;
     t.at = PathSpot{aircraft_state.plat, aircraft_state.plon};
     t.heading = aircraft_state.map_heading_deg;
-    // The autopilot turns at a rate its true airspeed allows; over the
-    // ground the turn is as wide as the ground speed makes it. At the speeds
-    // flown, not in the steps the turns ahead are reckoned in: stepped once
-    // and kept, a turn reckoned 2.5 kt slow is 0.1 NM short over a reversal,
-    // and the T/D placed on it stands off where the descent begins.
-    const double ground = hold_speed_kt(aircraft_state.ground_speed_kt);
-    const double air = aircraft_state.true_airspeed_est_kt > 0.0
-                           ? hold_speed_kt(aircraft_state.true_airspeed_est_kt)
-                           : ground;
-    step_turn(c, hold_turn_radius_nm(air) * ground / air, &t);
+    c.stepped_radius_nm = radius_flown_nm();
+    step_turn(c, c.stepped_radius_nm, &t);
     return c;
+}
+
+// A turn stepped from the aircraft whose radius at the speeds flown now
+// differs from the one it was stepped at by more than this share is stepped
+// again from where the aircraft is: a reversal begun at 311 kt and flown
+// climbing at 331 swung 0.7 NM wide of its steps, and the T/D placed on them
+// stood that far off where the aircraft flew.
+constexpr double kRestepRadiusShare = 0.01;
+bool flown_at_another_radius(const PathCorner& turn) {
+    return turn.from_aircraft && turn.stepped_radius_nm > 0.0 &&
+           std::fabs(radius_flown_nm() / turn.stepped_radius_nm - 1.0) > kRestepRadiusShare;
 }
 
 // A reversal's way round is a near thing where the leg out runs back along
@@ -640,7 +660,8 @@ const LateralPath& lateral_path() {
     std::vector<double> arc_kt = arcs_kt(to, last, after_to, flown, round_arc);
     const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
-        !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)))
+        !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)) &&
+        !flown_at_another_radius(made_path.from_turn))
         return made_path;
     LateralPath p;
     p.key = key;
@@ -678,7 +699,7 @@ const LateralPath& lateral_path() {
             const PathCorner& c = p.at(from);
             if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
-                !turning_the_other_way(kept))
+                !turning_the_other_way(kept) && !flown_at_another_radius(kept))
                 p.from_turn = kept;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&
