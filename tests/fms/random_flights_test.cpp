@@ -342,6 +342,19 @@ const FixedSeed kFixedSeeds[] = {
     {132000217, 1, "a T/D in a reversal's swing away from the TO, climbed to before it: not behind it", true},
     {116001409, 1, "NEWBE's 2400 ft climbed past on the MCP, before the T/D: the climb's descent ends there",
      true},
+    {128000134, 1, "a reversal stepped at 311 kt and flown climbing at 331: its T/D on the turn as flown", true},
+    {131000270, 1, "a hairpin flown climbing from 348 to 391 kt, the path laid past it at the speed flown",
+     true},
+    {133000200, 1, "a turn past the first fix flown climbing to 7100 ft: the T/D on the turn as it widens", true},
+    {133000249, 1, "a hairpin flown climbing to FL170: the T/D on the turn as it widens", true},
+    {136000028, 1, "an 89 degree arc flown at 516 kt on a leg laid from the FROM at 445: measured on the arc flown",
+     true},
+    {136000290, 1, "a reversal at FL380 stepped again in its S-turn, 21 NM from its fix: the T/D placed on it",
+     true},
+    {128000108, 1,
+     "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: the T/D on it as flown; then "
+     "a 93 degree fly-by",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -492,9 +505,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {137000250, 1,
          "a 92 degree fly-by near a pole at FL400, the switching distance from the turn where the legs meet: "
          "the descent begun 1.9 NM before a T/D drawn on the leg, measured on the corner's chord"},
-        {128000108, 1,
-         "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: 0.1 NM shorter than "
-         "flown, the descent begun 1.6 NM before its T/D; then a 93 degree fly-by, 2.4 NM before"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

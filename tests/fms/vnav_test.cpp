@@ -822,6 +822,45 @@ TEST_F(Vnav, ASharpTurnIsMeasuredAsTheAircraftTurnsPastItsFix) {
     }
 }
 
+// A reversal at W1 (170 degrees) is turned past its fix, stepped from the
+// aircraft as LNAV sequences it, at 500 kt. Flown faster, it is stepped again
+// from where the aircraft is once its radius has moved by more than 1 %
+// (0.3 % more speed keeps it, 2 % steps it again: its radius goes as the
+// square). A turn stepped again far round from W1 (here 15 NM down the leg
+// out, 1.5 NM aside it) is still the one the aircraft flies: on its steps the
+// aircraft is that far into it (once taken for a turn left behind, the T/D
+// was placed off it).
+TEST_F(Vnav, ATurnPastTheFromIsSteppedAgainAtTheSpeedFlown) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+    const PlanPoint w2 = offset("W2", w1, 170.0, 40.0);
+    activate({w0, w1, w2, offset("W3", w2, 170.0, 30.0)});
+    lnav_engaged = 1;
+    set_flown_to(2);
+    at(offset("X", w1, 180.0, 1.0));
+    aircraft_state.map_heading_deg = 0.0;
+    const auto fly_at = [](double kt) {
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = kt;
+        return lateral_path().from_turn;
+    };
+    ASSERT_TRUE(fly_at(500.0).from_aircraft);
+    const unsigned stepped = from_turns_stepped;
+    fly_at(501.5);
+    EXPECT_EQ(from_turns_stepped, stepped);
+    PathCorner far = fly_at(510.0);
+    EXPECT_EQ(from_turns_stepped, stepped + 1);
+    const PlanPoint first = offset("S", offset("S", w1, 170.0, 15.0), 80.0, 1.5);
+    far.steps.clear();
+    for (int k = 0; k <= 40; ++k) {
+        const PlanPoint p = offset("S", first, 170.0, 0.05 * k);
+        far.steps.push_back(TurnStep{PathSpot{p.lat, p.lon}, 170.0, 0.05 * k});
+    }
+    far.turn_nm = 2.0;
+    far.last_progress = 0.0;
+    const PlanPoint into = offset("S", first, 170.0, 1.0);
+    EXPECT_NEAR(turn_progress(far, PathSpot{into.lat, into.lon}, 170.0), 1.0, 0.06);
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before
