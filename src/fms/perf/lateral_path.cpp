@@ -651,8 +651,16 @@ const LateralPath& lateral_path() {
     const double speed = turn_speed_kt();
     // Round an arc the aircraft keeps the one it began: laid anew at each
     // step of a speed changing in the turn, it would stand off where the
-    // aircraft turns.
-    const bool round_arc = made_path.built && made_path.to == to_waypoint_index && in_arc(made_path);
+    // aircraft turns. So it does when LNAV sequences the TO there (in the
+    // middle of a wide arc): the TO's arc becomes the FROM's as it was
+    // (reckoned anew at 554 kt, an arc begun at 541 stood 0.7 NM outside the
+    // aircraft, and the T/D on it).
+    const int from_now = to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last
+                             ? previous_place(active_plan, to_waypoint_index)
+                             : -1;
+    const bool round_arc = made_path.built &&
+                           (made_path.to == to_waypoint_index || (from_now >= 1 && made_path.to == from_now)) &&
+                           in_arc(made_path);
     const double flown = round_arc ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
