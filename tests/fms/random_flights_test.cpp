@@ -355,6 +355,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: the T/D on it as flown; then "
      "a 93 degree fly-by",
      true},
+    {135000176, 1,
+     "two fixes 2.9 NM apart sequenced at once at 342 kt, the aircraft heading away from the leg after: the "
+     "T/D past the turn round onto it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

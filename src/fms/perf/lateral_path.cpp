@@ -596,12 +596,19 @@ bool turning_the_other_way(const PathCorner& turn) {
 // leaves the leg in, after a turn past the place before that ended short of
 // its leg out (a reversal onto a leg too short to join: `turned_before`), the
 // aircraft joins the leg to the TO from where it is, as LNAV steers it: not
-// abeam on it.
+// abeam on it. So it does heading more than a right angle off that leg (the
+// FROM and the place before it sequenced at once, the leg between them
+// shorter than the switching distance): LNAV turns it round onto the leg,
+// which the way along it from abeam did not count (12 NM short).
 bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int from, int to,
                       const PathSpot& here) {
     // Only after a turn past the place before: one that ended short of its
-    // leg out, or one the aircraft flew wider than it was reckoned.
-    if (!(turned_before.past_fix() && turned_before.next == from)) return false;
+    // leg out, or one the aircraft flew wider than it was reckoned; or
+    // heading away from the leg.
+    double leg_course = 0.0;
+    nm_between(spot(from), spot(to), &leg_course);
+    const bool heading_away = std::fabs(wrapped(aircraft_state.map_heading_deg - leg_course)) > 90.0;
+    if (!(turned_before.past_fix() && turned_before.next == from) && !heading_away) return false;
     // A hold's fix is left round its pattern, not joined from aside.
     if (lnav_engaged != 1 || flies_straight_to_to() || (hold_armed != 0 && holding_active != 0) ||
         hold_mark(active_plan, from) != 0)
