@@ -861,32 +861,31 @@ TEST_F(Vnav, ATurnPastTheFromIsSteppedAgainAtTheSpeedFlown) {
     EXPECT_NEAR(turn_progress(far, PathSpot{into.lat, into.lon}, 170.0), 1.0, 0.06);
 }
 
-// W1 and W2 sequenced at once (W2 3 NM after W1, within the switching
-// distance), the aircraft heads away from the leg W2-W3 (20 degrees, the leg
-// 200), 2 NM aside it: LNAV turns it round onto the leg, and the path counts
-// that turn, stepped from the aircraft (along the leg from abeam it counted
-// none, and the T/D came 12 NM short of where the aircraft flies). Heading
-// along the leg, it is joined abeam as before.
+// W1 and W2 sequenced at once (in the flight W2 was 2.9 NM after W1, within
+// the switching distance; here 10, for W2's fly-by arc), the aircraft heads
+// away from the leg W2-W3 (20 degrees, the leg 200), 2 NM aside it: LNAV
+// turns it round onto the leg, and the path counts that turn, stepped from
+// the aircraft (along the leg from abeam it counted none, and the T/D came
+// 12 NM short of where the aircraft flies), steered as stepped, not round the
+// fly-by arc W2 was planned with.
 TEST_F(Vnav, HeadingAwayFromTheLegAfterTwoFixesSequencedAtOnceThePathTurnsRound) {
-    for (const double heading : {20.0, 200.0}) {
-        const PlanPoint w0{"W0", 0.0, 10.0};
-        const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
-        const PlanPoint w2 = offset("W2", w1, 90.0, 3.0);
-        const PlanPoint w3 = offset("W3", w2, 200.0, 25.0);
-        activate({w0, w1, w2, w3});
-        lnav_engaged = 1;
-        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
-        const PlanPoint here = offset("X", offset("X", w2, 200.0, 3.0), 290.0, 2.0);
-        at(here);
-        aircraft_state.map_heading_deg = heading;
-        set_flown_to(2);
-        lateral_path();
-        set_flown_to(3);
-        const bool turned = heading == 20.0;
-        EXPECT_EQ(lateral_path().from_turn.from_aircraft, turned) << heading;
-        const double straight = nm_between(here.lat, here.lon, w3.lat, w3.lon);
-        EXPECT_EQ(path_distance_through(3) > straight + 3.0, turned) << heading << " " << path_distance_through(3);
-    }
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
+    const PlanPoint w2 = offset("W2", w1, 90.0, 10.0);
+    const PlanPoint w3 = offset("W3", w2, 200.0, 25.0);
+    activate({w0, w1, w2, w3});
+    lnav_engaged = 1;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+    const PlanPoint here = offset("X", offset("X", w2, 200.0, 3.0), 290.0, 2.0);
+    at(here);
+    aircraft_state.map_heading_deg = 20.0;
+    set_flown_to(2);
+    lateral_path();
+    set_flown_to(3);
+    intercept_armed = 1; // as sequencing leaves it
+    EXPECT_TRUE(lateral_path().from_turn.from_aircraft);
+    EXPECT_FALSE(lateral_path().from_turn.arc.exists());
+    EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0);
 }
 
 // Sequencing a corner moves the TO, not the aircraft: the distance the

@@ -560,6 +560,10 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
         c.out_nm = nm_between(spot(from), spot(to), &c.out_course);
         c.a_point = spot(from);
     }
+    // Stepped as LNAV steers onto the leg: no fly-by arc of the corner it
+    // was planned as is flown (LNAV steered round one the steps knew nothing
+    // of, and the aircraft stood 0.3 NM off them, and off the T/D).
+    c.arc = FlyByArc{};
     c.from_aircraft = true;
     TurnStep t;
     t.at = PathSpot{aircraft_state.plat, aircraft_state.plon};
