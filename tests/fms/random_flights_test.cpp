@@ -359,6 +359,9 @@ const FixedSeed kFixedSeeds[] = {
      "two fixes 2.9 NM apart sequenced at once at 342 kt, the aircraft heading away from the leg after: the "
      "T/D past the turn round onto it",
      true},
+    {131000088, 1, "a turn stepped from the aircraft onto the leg after a FROM planned as a fly-by: steered as "
+                   "stepped, not round the planned arc",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
