@@ -145,14 +145,15 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
 }
 
 void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg_start,
-                      const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn) {
+                      const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
+                      bool turning_past_start) {
     points_.clear();
     crossings_.clear();
     start_nm_ = 0.0;
     if (ahead.empty()) return;
     const Fix& to = ahead.front();
     // Start: abeam on the active leg, or straight from the aircraft.
-    bool on_leg = false, joining = false, turning = false;
+    bool on_leg = false, joining = false, turning = false, steered = false;
     double heading = 0.0; // where a turn past a fix ended aside its leg out
     if (leg_start != nullptr) {
         const Polar leg = polar(leg_start->lat, leg_start->lon, to.lat, to.lon);
@@ -163,6 +164,14 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             std::fabs(me.right) <= kOffLegNm) {
             add(lat, lon);
             heading = heading_now, joining = true;
+        } else if (turning_past_start && leg.nm > 0.1) {
+            // Still in the turn past the leg's start: steered onto the leg
+            // from where it is (the start's crossing is behind it).
+            add(lat, lon);
+            const Steered s = steer(*leg_start, to, heading_now, radius_nm);
+            joining = s.at_end && s.off > kJoinAsideNm, heading = s.heading;
+            turning = s.at_end && s.turning;
+            on_leg = steered = true;
         } else if (leg.nm > 0.1 && std::fabs(me.right) <= kOffLegNm && me.along <= leg.nm) {
             double on_lat = 0.0, on_lon = 0.0;
             gc_destination_point(leg_start->lat, leg_start->lon, leg.course, std::max(0.0, me.along), &on_lat,
@@ -172,7 +181,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         }
     }
     if (!on_leg && !joining) add(lat, lon);
-    if (on_leg && ahead.size() > 1 && polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm) {
+    if (on_leg && !steered && ahead.size() > 1 && polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm) {
         const Polar back = polar(to.lat, to.lon, leg_start->lat, leg_start->lon);
         const Polar out = polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon);
         if (turned(wrap180(out.course - back.course - 180.0), to.flyover) != Turned::FlyBy) {

@@ -9,7 +9,11 @@
 //          but one that LNAV sequenced the fix ahead for in a turn past the
 //          fix before (a hairpin swung wide of a short leg) more than
 //          kJoinAsideNm aside the leg into it steers from where it is, on
-//          its heading, for the leg after, as a turn ended aside does.
+//          its heading, for the leg after, as a turn ended aside does;
+//          and one still in the turn past the leg's start (its fix crossed)
+//          steers onto the active leg from where it is, on its heading, at
+//          its turn radius now (a turn flown while the climb speeds it up
+//          widens as it goes).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs;
@@ -47,9 +51,11 @@ class FlownPath {
     // The path from the aircraft at (lat, lon) over `ahead` (the TO first);
     // `leg_start` is the fix the active leg starts at, null when none.
     // `heading`: the aircraft's true heading now; `sequenced_in_turn`: LNAV
-    // sequenced the first fix of `ahead` in a turn past `leg_start`.
+    // sequenced the first fix of `ahead` in a turn past `leg_start`;
+    // `turning_past_start`: the aircraft is still in the turn past
+    // `leg_start`, which it has crossed.
     void build(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
-               double radius_nm, bool sequenced_in_turn = false);
+               double radius_nm, bool sequenced_in_turn = false, bool turning_past_start = false);
     // Whether the turn at b from the leg from a onto the leg to c is turned
     // past b (not flown by on an arc).
     static bool turned_past(const Fix& a, const Fix& b, const Fix& c);

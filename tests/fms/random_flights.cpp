@@ -758,9 +758,10 @@ constexpr double kRelayRadiusShare = 0.01;
 
 // How far from place `k` its fly-by arc at `radius_nm` leaves the leg in
 // and joins the leg out (as the checker lays it: tangent to both legs,
-// within half of each), 0 for a turn not flown by.
-double arc_reach_nm(int k, double radius_nm) {
-    if (k < 1 || k >= active_plan_last || active_plan[k].flyover) return 0.0;
+// within half of each), 0 for a turn not flown by; with `past`, a turn past
+// the fix (a fly-over fix, a reversal) reaches kTurnReachNm.
+double arc_reach_nm(int k, double radius_nm, bool past = false) {
+    if (k < 1 || k >= active_plan_last) return 0.0;
     const int from = previous_place(active_plan, k);
     const int next = next_place(active_plan, k + 1, active_plan_last);
     if (from < 0 || next < 0) return 0.0;
@@ -769,7 +770,7 @@ double arc_reach_nm(int k, double radius_nm) {
     gc_dist_course(b.lat, b.lon, a.lat, a.lon, &in_nm, &back);
     gc_dist_course(b.lat, b.lon, c.lat, c.lon, &out_nm, &out);
     const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
-    if (std::floor(turn + 1e-6) > kFlyByMaxDeg) return 0.0;
+    if (active_plan[k].flyover || std::floor(turn + 1e-6) > kFlyByMaxDeg) return past ? kTurnReachNm : 0.0;
     return std::min({radius_nm * std::tan(radians(turn) / 2.0), 0.5 * in_nm, 0.5 * out_nm});
 }
 
@@ -1355,6 +1356,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const double tas = std::max(200.0, host::true_airspeed_kt(m));
         return tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
     };
+    bool relay_in_turn = false; // laid again in the turn past the FROM, from the aircraft
     const auto lay_path = [&] {
         const double radius = path_radius = turn_radius();
         // From the fix just sequenced while the path has not crossed it.
@@ -1380,7 +1382,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             FlownPath::turned_past({active_plan[before_start].lat, active_plan[before_start].lon}, leg_start,
                                    ahead.front());
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
-                         start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn);
+                         start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
+                         relay_in_turn && first == to_waypoint_index);
+        relay_in_turn = false;
         track.along = along_was = track.path.start_nm();
         altitude_was = aircraft_state.indicated_altitude_ft;
         path_to = to_waypoint_index;
@@ -1520,12 +1524,32 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // The TO's turn is flown at the speed the aircraft has when it comes
         // to it: on a long leg climbing or slowing, the path is laid again
         // at the speed now while the aircraft is on the leg short of that
-        // turn (the FROM passed, the TO farther than where its arc begins).
-        if (!track.path.empty() && !track.path.crossings().empty() &&
-            track.path.crossings().front().first == active_plan[std::max(to_waypoint_index, 0)].id &&
+        // turn (the FROM's crossing passed, the TO farther than where its
+        // arc begins). A path laid from the FROM (the TO sequenced before
+        // the path crossed it) counts once past it: judged by its first
+        // crossing, it kept the radius of the FROM's turn over the whole leg
+        // (445 kt at FL170 for an arc flown at 516). Round the FROM's arc it
+        // is kept, as LNAV keeps the arc it began; in a turn past the FROM
+        // the aircraft turns at the rate its speed allows as it goes, and the
+        // turn is stepped again from where it is (stepped at 348 kt, a
+        // hairpin flown climbing to 391 ran 0.8 NM outside it).
+        const auto& crossings = track.path.crossings();
+        const auto crossing_ahead = std::find_if(crossings.begin(), crossings.end(), [&](const auto& c) {
+            return crossed_ft.count(c.first) == 0;
+        });
+        const int from_now = to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
+        double from_nm = 1e9, unused_from = 0.0;
+        if (from_now >= 0)
+            gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[from_now].lat,
+                           active_plan[from_now].lon, &from_nm, &unused_from);
+        const double from_reach = arc_reach_nm(from_now, path_radius, true);
+        if (!path_due && crossing_ahead != crossings.end() &&
+            crossing_ahead->first == active_plan[std::max(to_waypoint_index, 0)].id &&
             std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
-            distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm)
-            path_due = true;
+            distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm) {
+            relay_in_turn = from_reach == kTurnReachNm && from_nm <= from_reach;
+            path_due = relay_in_turn || from_nm > from_reach;
+        }
         if (hold_count() == 0 && lnav_engaged == 1) {
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);

@@ -362,6 +362,24 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal turned through 180 degrees in the climb: the way stepped, not stepped anew mid-turn", true},
     {136000105, 1,
      "a reversal at FL370 rolling out 55 NM round: stepped to its leg, the T/D not laid past its end", true},
+    {128000134, 1, "a reversal stepped at 311 kt and flown climbing at 331: its T/D on the turn as flown", true},
+    {133000200, 1, "a turn past the first fix flown climbing to 7100 ft: the T/D on the turn as it widens", true},
+    {133000249, 1, "a hairpin flown climbing to FL170: the T/D on the turn as it widens", true},
+    {136000028, 1, "an 89 degree arc flown at 516 kt on a leg laid from the FROM at 445: measured on the arc flown",
+     true},
+    {136000290, 1, "a reversal at FL380 stepped again in its S-turn, 21 NM from its fix: the T/D placed on it",
+     true},
+    {128000108, 1,
+     "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: the T/D on it as flown; then "
+     "a 93 degree fly-by",
+     true},
+    {135000176, 1,
+     "two fixes 2.9 NM apart sequenced at once at 342 kt, the aircraft heading away from the leg after: the "
+     "T/D past the turn round onto it",
+     true},
+    {131000088, 1, "a turn stepped from the aircraft onto the leg after a FROM planned as a fly-by: steered as "
+                   "stepped, not round the planned arc",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -512,9 +530,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {137000250, 1,
          "a 92 degree fly-by near a pole at FL400, the switching distance from the turn where the legs meet: "
          "the descent begun 1.9 NM before a T/D drawn on the leg, measured on the corner's chord"},
-        {128000108, 1,
-         "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: 0.1 NM shorter than "
-         "flown, the descent begun 1.6 NM before its T/D; then a 93 degree fly-by, 2.4 NM before"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -826,6 +826,72 @@ TEST_F(Vnav, ASharpTurnIsMeasuredAsTheAircraftTurnsPastItsFix) {
     }
 }
 
+// A reversal at W1 (170 degrees) is turned past its fix, stepped from the
+// aircraft as LNAV sequences it, at 500 kt. Flown faster, it is stepped again
+// from where the aircraft is once its radius has moved by more than 1 %
+// (0.3 % more speed keeps it, 2 % steps it again: its radius goes as the
+// square). A turn stepped again far round from W1 (here 15 NM down the leg
+// out, 1.5 NM aside it) is still the one the aircraft flies: on its steps the
+// aircraft is that far into it (once taken for a turn left behind, the T/D
+// was placed off it).
+TEST_F(Vnav, ATurnPastTheFromIsSteppedAgainAtTheSpeedFlown) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+    const PlanPoint w2 = offset("W2", w1, 170.0, 40.0);
+    activate({w0, w1, w2, offset("W3", w2, 170.0, 30.0)});
+    lnav_engaged = 1;
+    set_flown_to(2);
+    at(offset("X", w1, 180.0, 1.0));
+    aircraft_state.map_heading_deg = 0.0;
+    const auto fly_at = [](double kt) {
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = kt;
+        return lateral_path().from_turn;
+    };
+    ASSERT_TRUE(fly_at(500.0).from_aircraft);
+    const unsigned stepped = from_turns_stepped;
+    fly_at(501.5);
+    EXPECT_EQ(from_turns_stepped, stepped);
+    PathCorner far = fly_at(510.0);
+    EXPECT_EQ(from_turns_stepped, stepped + 1);
+    const PlanPoint first = offset("S", offset("S", w1, 170.0, 15.0), 80.0, 1.5);
+    far.steps.clear();
+    for (int k = 0; k <= 40; ++k) {
+        const PlanPoint p = offset("S", first, 170.0, 0.05 * k);
+        far.steps.push_back(TurnStep{PathSpot{p.lat, p.lon}, 170.0, 0.05 * k});
+    }
+    far.turn_nm = 2.0;
+    far.last_progress = 0.0;
+    const PlanPoint into = offset("S", first, 170.0, 1.0);
+    EXPECT_NEAR(turn_progress(far, PathSpot{into.lat, into.lon}, 170.0), 1.0, 0.06);
+}
+
+// W1 and W2 sequenced at once (in the flight W2 was 2.9 NM after W1, within
+// the switching distance; here 10, for W2's fly-by arc), the aircraft heads
+// away from the leg W2-W3 (20 degrees, the leg 200), 2 NM aside it: LNAV
+// turns it round onto the leg, and the path counts that turn, stepped from
+// the aircraft (along the leg from abeam it counted none, and the T/D came
+// 12 NM short of where the aircraft flies), steered as stepped, not round the
+// fly-by arc W2 was planned with.
+TEST_F(Vnav, HeadingAwayFromTheLegAfterTwoFixesSequencedAtOnceThePathTurnsRound) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
+    const PlanPoint w2 = offset("W2", w1, 90.0, 10.0);
+    const PlanPoint w3 = offset("W3", w2, 200.0, 25.0);
+    activate({w0, w1, w2, w3});
+    lnav_engaged = 1;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+    const PlanPoint here = offset("X", offset("X", w2, 200.0, 3.0), 290.0, 2.0);
+    at(here);
+    aircraft_state.map_heading_deg = 20.0;
+    set_flown_to(2);
+    lateral_path();
+    set_flown_to(3);
+    intercept_armed = 1; // as sequencing leaves it
+    EXPECT_TRUE(lateral_path().from_turn.from_aircraft);
+    EXPECT_FALSE(lateral_path().from_turn.arc.exists());
+    EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0);
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before

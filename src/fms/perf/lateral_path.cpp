@@ -564,6 +564,19 @@ PathCorner path_corner(int corner, const PathSpot& from, int next) {
 
 namespace {
 
+// The radius the aircraft turns at now: the autopilot turns at a rate its
+// true airspeed allows; over the ground the turn is as wide as the ground
+// speed makes it. At the speeds flown, not in the steps the turns ahead are
+// reckoned in: a turn reckoned 2.5 kt slow is 0.1 NM short over a reversal,
+// and the T/D placed on it stands off where the descent begins.
+double radius_flown_nm() {
+    const double ground = hold_speed_kt(aircraft_state.ground_speed_kt);
+    const double air = aircraft_state.true_airspeed_est_kt > 0.0
+                           ? hold_speed_kt(aircraft_state.true_airspeed_est_kt)
+                           : ground;
+    return hold_turn_radius_nm(air) * ground / air;
+}
+
 // LNAV's turn from the aircraft onto the leg from place `from` to the TO, as
 // it steers it, at the speed flown.
 PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
@@ -577,21 +590,28 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
         c.out_nm = nm_between(spot(from), spot(to), &c.out_course);
         c.a_point = spot(from);
     }
+    // Stepped as LNAV steers onto the leg: no fly-by arc of the corner it
+    // was planned as is flown (LNAV steered round one the steps knew nothing
+    // of, and the aircraft stood 0.3 NM off them, and off the T/D).
+    c.arc = FlyByArc{};
     c.from_aircraft = true;
     TurnStep t;
     t.at = PathSpot{aircraft_state.plat, aircraft_state.plon};
     t.heading = aircraft_state.map_heading_deg;
-    // The autopilot turns at a rate its true airspeed allows; over the
-    // ground the turn is as wide as the ground speed makes it. At the speeds
-    // flown, not in the steps the turns ahead are reckoned in: stepped once
-    // and kept, a turn reckoned 2.5 kt slow is 0.1 NM short over a reversal,
-    // and the T/D placed on it stands off where the descent begins.
-    const double ground = hold_speed_kt(aircraft_state.ground_speed_kt);
-    const double air = aircraft_state.true_airspeed_est_kt > 0.0
-                           ? hold_speed_kt(aircraft_state.true_airspeed_est_kt)
-                           : ground;
-    step_turn(c, hold_turn_radius_nm(air) * ground / air, &t);
+    c.stepped_radius_nm = radius_flown_nm();
+    step_turn(c, c.stepped_radius_nm, &t);
     return c;
+}
+
+// A turn stepped from the aircraft whose radius at the speeds flown now
+// differs from the one it was stepped at by more than this share is stepped
+// again from where the aircraft is: a reversal begun at 311 kt and flown
+// climbing at 331 swung 0.7 NM wide of its steps, and the T/D placed on them
+// stood that far off where the aircraft flew.
+constexpr double kRestepRadiusShare = 0.01;
+bool flown_at_another_radius(const PathCorner& turn) {
+    return turn.from_aircraft && turn.stepped_radius_nm > 0.0 &&
+           std::fabs(radius_flown_nm() / turn.stepped_radius_nm - 1.0) > kRestepRadiusShare;
 }
 
 // A reversal's way round is a near thing where the leg out runs back along
@@ -653,12 +673,19 @@ bool turn_left_for_another(const PathCorner& turn) {
 // leaves the leg in, after a turn past the place before that ended short of
 // its leg out (a reversal onto a leg too short to join: `turned_before`), the
 // aircraft joins the leg to the TO from where it is, as LNAV steers it: not
-// abeam on it.
+// abeam on it. So it does heading more than a right angle off that leg (the
+// FROM and the place before it sequenced at once, the leg between them
+// shorter than the switching distance): LNAV turns it round onto the leg,
+// which the way along it from abeam did not count (12 NM short).
 bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int from, int to,
                       const PathSpot& here) {
     // Only after a turn past the place before: one that ended short of its
-    // leg out, or one the aircraft flew wider than it was reckoned.
-    if (!(turned_before.past_fix() && turned_before.next == from)) return false;
+    // leg out, or one the aircraft flew wider than it was reckoned; or
+    // heading away from the leg.
+    double leg_course = 0.0;
+    nm_between(spot(from), spot(to), &leg_course);
+    const bool heading_away = std::fabs(wrapped(aircraft_state.map_heading_deg - leg_course)) > 90.0;
+    if (!(turned_before.past_fix() && turned_before.next == from) && !heading_away) return false;
     // A hold's fix is left round its pattern, not joined from aside.
     if (lnav_engaged != 1 || flies_straight_to_to() || (hold_armed != 0 && holding_active != 0) ||
         hold_mark(active_plan, from) != 0)
@@ -708,8 +735,16 @@ const LateralPath& lateral_path() {
     const double speed = turn_speed_kt();
     // Round an arc the aircraft keeps the one it began: laid anew at each
     // step of a speed changing in the turn, it would stand off where the
-    // aircraft turns.
-    const bool round_arc = made_path.built && made_path.to == to_waypoint_index && in_arc(made_path);
+    // aircraft turns. So it does when LNAV sequences the TO there (in the
+    // middle of a wide arc): the TO's arc becomes the FROM's as it was
+    // (reckoned anew at 554 kt, an arc begun at 541 stood 0.7 NM outside the
+    // aircraft, and the T/D on it).
+    const int from_now = to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last
+                             ? previous_place(active_plan, to_waypoint_index)
+                             : -1;
+    const bool round_arc = made_path.built &&
+                           (made_path.to == to_waypoint_index || (from_now >= 1 && made_path.to == from_now)) &&
+                           in_arc(made_path);
     const double flown = round_arc ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
@@ -717,7 +752,8 @@ const LateralPath& lateral_path() {
     std::vector<double> arc_kt = arcs_kt(to, last, after_to, start, flown, round_arc);
     const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
-        !(made_path.from_turn.from_aircraft && turn_left_for_another(made_path.from_turn)))
+        !(made_path.from_turn.from_aircraft && turn_left_for_another(made_path.from_turn)) &&
+        !flown_at_another_radius(made_path.from_turn))
         return made_path;
     LateralPath p;
     p.key = key;
@@ -755,7 +791,7 @@ const LateralPath& lateral_path() {
             const PathCorner& c = p.at(from);
             if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
-                !(kept.from_aircraft && turn_left_for_another(kept)))
+                !(kept.from_aircraft && turn_left_for_another(kept)) && !flown_at_another_radius(kept))
                 p.from_turn = kept;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&
