@@ -756,6 +756,19 @@ double arc_reach_nm(int k, double radius_nm) {
     return std::min({radius_nm * std::tan(radians(turn) / 2.0), 0.5 * in_nm, 0.5 * out_nm});
 }
 
+// How far from the FROM (place `k`) the aircraft has the turn there behind
+// it: past where its fly-by arc at `radius_nm` joins the leg out, by the
+// margin the TO's side is given; a turn past the fix, its whole reach.
+double past_from_turn_nm(int k, double radius_nm) {
+    const int before = k >= 1 ? previous_place(active_plan, k) : -1;
+    const int next = k >= 1 ? next_place(active_plan, k + 1, active_plan_last) : -1;
+    if (before < 0 || next < 0) return 0.0;
+    const RouteWaypoint &a = active_plan[before], &b = active_plan[k], &c = active_plan[next];
+    if (FlownPath::turned_past({a.lat, a.lon}, {b.lat, b.lon, b.id, b.flyover == 1}, {c.lat, c.lon}))
+        return kTurnReachNm;
+    return arc_reach_nm(k, radius_nm) + kPastFromNm;
+}
+
 // A vertical speed down faster than this is a descent under way, not level.
 constexpr double kStillDescendingFpm = 500.0;
 
@@ -1504,8 +1517,22 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // to it: on a long leg climbing or slowing, the path is laid again
         // at the speed now while the aircraft is on the leg short of that
         // turn (the FROM passed, the TO farther than where its arc begins).
-        if (!track.path.empty() && !track.path.crossings().empty() &&
-            track.path.crossings().front().first == active_plan[std::max(to_waypoint_index, 0)].id &&
+        // The FROM passed on the path, not only a path laid from the TO (one
+        // laid from a FROM sequenced before the path crossed it kept the
+        // take-off's radius over a 100 NM climb); and its turn behind: laid
+        // again within it, the path runs down the leg out, not round the
+        // rest of the turn LNAV flies.
+        const auto& crossings = track.path.crossings();
+        const auto next_crossed = std::find_if(crossings.begin(), crossings.end(),
+                                               [&](const auto& c) { return c.second > track.along; });
+        const int path_from = to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
+        double from_nm = 0.0, from_course = 0.0;
+        if (path_from >= 0)
+            gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[path_from].lat,
+                           active_plan[path_from].lon, &from_nm, &from_course);
+        if (!track.path.empty() && next_crossed != crossings.end() &&
+            next_crossed->first == active_plan[std::max(to_waypoint_index, 0)].id &&
+            (path_from < 0 || from_nm > past_from_turn_nm(path_from, path_radius)) &&
             std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
             distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm)
             path_due = true;
