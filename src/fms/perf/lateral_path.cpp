@@ -582,10 +582,16 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
 // A reversal's way round is a near thing where the leg out runs back along
 // the leg in: the autopilot may take the other way from the one the turn
 // was stepped for. Once the aircraft has turned this far the other way, the
-// turn is stepped again from where it is.
+// turn is stepped again from where it is. Not once it is flown through: on
+// past half a circle from its first heading (round the TO's arc after a
+// reversal) a turn the same way reads as the other way, and the turn left
+// behind was stepped anew from the aircraft pass after pass, miles added
+// to the path and the T/D shown off it.
 constexpr double kOtherWayDeg = 5.0;
 bool turning_the_other_way(const PathCorner& turn) {
     if (turn.steps.empty()) return false;
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    if (turn_progress(turn, here, aircraft_state.map_heading_deg) >= turn.turn_nm) return false;
     const double turned = wrapped(aircraft_state.map_heading_deg - turn.steps.front().heading);
     const int side = turn_side(turn);
     return side != 0 && std::fabs(turned) > kOtherWayDeg && (turned > 0.0 ? 1 : -1) != side;
