@@ -354,6 +354,13 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {134000109, 1, "a reversal stepped anew 16 NM down its leg out: the aircraft still in it, not past it",
      true},
+    {131000155, 1,
+     "a reversal, then a fly-by at 470 kt the same way round past half a circle from it: the turn behind "
+     "kept",
+     true},
+    {135000132, 1,
+     "the pilot's altitude 209 ft above a 3000 ft level never lowered: kept, not brought down with no event",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

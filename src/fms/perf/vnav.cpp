@@ -238,6 +238,7 @@ constexpr double kLevelNearFt = 2000.0;
 void keep_climb_target() {
     if (vnav_phase != VnavPhase::Climb || cruise_altitude <= 0 || !valid_to()) {
         climb_constraint_index = 0;
+        climb_level_due = 0;
         return;
     }
     const int held = cap_held_to_fix();
@@ -254,6 +255,7 @@ void keep_climb_target() {
         // the next sequencing).
         update_toc_tod(kTodLocate);
         target_entry(k);
+        climb_level_due = 0;
         call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
         return;
     }
@@ -275,16 +277,20 @@ void keep_climb_target() {
     if (active_profile().path.empty()) update_toc_tod(kTodLocate);
     const double level = climb_target_level();
     const double target = level;
-    // An altitude on the MCP above the level comes down to it once the
+    // An altitude on the MCP above a level lowered comes down to it once the
     // aircraft nears it, for the level-off (an event on the way sends it
     // sooner): the level is reckoned again from an aircraft that climbs
     // slower than planned, and lowered each time at once the autopilot got
     // an altitude a hundred feet lower pass after pass, no event calling.
-    const bool comes_down = sim_var_object.get_autopilot_altitude_lock_var_ft() > target + kSameLevelFt &&
-                            aircraft_state.indicated_altitude_ft > target - kLevelNearFt;
+    // With no level lowered, one the pilot set above it stays, as before.
+    const bool above = sim_var_object.get_autopilot_altitude_lock_var_ft() > target + kSameLevelFt;
+    const bool comes_down = above && aircraft_state.indicated_altitude_ft > target - kLevelNearFt;
     if (target == vertical_target_altitude) {
-        if (comes_down && vnav_engaged == 1 && vnav_altitude_set == 1)
+        if (!above) climb_level_due = 0;
+        if (climb_level_due == 1 && comes_down && vnav_engaged == 1 && vnav_altitude_set == 1) {
+            climb_level_due = 0;
             call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
+        }
         return;
     }
     update_toc_tod(kTodLocate);
@@ -293,7 +299,9 @@ void keep_climb_target() {
     vertical_target_altitude = target;
     // A lower altitude the pilot holds on the MCP stays until VNAV commands
     // the climb again (at the next waypoint).
-    if (comes_down || level == cruise || cap_passed) call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
+    const bool now = comes_down || level == cruise || cap_passed;
+    climb_level_due = !now && above ? 1 : 0;
+    if (now) call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
 }
 
 // In the cruise VNAV starts down from the altitude flown: once a second the
