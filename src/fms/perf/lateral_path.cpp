@@ -308,7 +308,8 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
 // What the path is made from: the places of the flown route and how each is
 // flown, the TO and the active leg's start, the switching settings and the
 // turn speed.
-std::uint64_t path_key(const PathSpot& start, double speed_kt, const std::vector<double>& arc_kt) {
+std::uint64_t path_key(const PathSpot& start, double speed_kt, double flown_kt,
+                       const std::vector<double>& arc_kt) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mix = [&h](const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
@@ -318,7 +319,8 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt, const std::vector
     const int last = flown_last();
     const int head[] = {last, to_waypoint_index, AdjustTurnDistforAngle};
     mix(head, sizeof head);
-    const double values[] = {start.lat, start.lon, speed_kt, WptChgDist, WptProcChgDist, FlyoverWptChgDist};
+    const double values[] = {start.lat,  start.lon,      speed_kt,         flown_kt,
+                             WptChgDist, WptProcChgDist, FlyoverWptChgDist};
     mix(values, sizeof values);
     mix(arc_kt.data(), arc_kt.size() * sizeof(double));
     for (int i = 0; i <= last; ++i) {
@@ -350,40 +352,28 @@ double profile_arc_kt(int i) {
 // not remake the path it is made on for a knot or two.
 constexpr double kArcRadiusKeptShare = 0.05;
 
-// The speeds the turns are reckoned at, by plan index. The FROM's as it was
-// reckoned while it lay ahead (the arc flown is the one laid), else at the
-// speed flown. The TO's at the speed flown rounded up to a step (an arc
-// reckoned slower than flown is one the aircraft cannot hold), kept while
-// the aircraft can hold it and its radius stays near the one of the speed
-// flown: reckoned at every knot, the path was made anew under the aircraft
-// pass after pass as it sped up, and the level the climb goes to and the T/D
-// moved with it. Those beyond at the profile's where it has one, else the
-// speed flown for the one after the TO's and the most a turn ahead is
-// reckoned at beyond. Round an arc, all as they were.
-std::vector<double> arcs_kt(int from, int to, int last, int after_to, double flown, bool keep) {
+// The speeds the turns ahead are reckoned at: the TO's at the speed flown
+// (it is flown at about that, and an arc reckoned slower than flown is one
+// the aircraft cannot hold); those beyond at the profile's where it has one,
+// else the speed flown for the one after the TO's and the most a turn ahead
+// is reckoned at beyond. Round an arc, all as they were.
+std::vector<double> arcs_kt(int to, int last, int after_to, double flown, bool keep) {
     std::vector<double> kt(static_cast<std::size_t>(std::max(last, 0)) + 1, 0.0);
-    const int first = from >= 1 && from < to ? from : to;
-    for (int i = std::max(first, 1); i < last; ++i) {
+    for (int i = std::max(to, 1); i < last; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
-                         made_path.arc_kt[k] > 0.0;
-        const double before = had ? made_path.arc_kt[k] : 0.0;
-        const auto near = [before](double want) {
-            return std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(before) - 1.0) < kArcRadiusKeptShare;
-        };
-        if (i == from) {
-            kt[k] = had ? before : flown;
-            continue;
-        }
         if (i == to) {
-            kt[k] = had && (keep || (before >= flown && near(flown)))
-                        ? before
-                        : std::ceil(flown / kTurnSpeedStepKt) * kTurnSpeedStepKt;
+            kt[k] = flown;
             continue;
         }
         const double planned = profile_arc_kt(i);
         const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
-        kt[k] = had && (keep || near(want)) ? before : want;
+        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
+                         made_path.arc_kt[k] > 0.0;
+        kt[k] =
+            had && (keep || std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) -
+                                      1.0) < kArcRadiusKeptShare)
+                ? made_path.arc_kt[k]
+                : want;
     }
     return kt;
 }
@@ -538,13 +528,7 @@ const PathCorner& LateralPath::at(int i) const {
 }
 
 PathCorner path_corner(int corner, const PathSpot& from, int next) {
-    // The arc at the speed the path reckons it at, as LNAV flies it.
-    const LateralPath& p = lateral_path();
-    const double kt = corner >= 0 && corner < static_cast<int>(p.arc_kt.size()) &&
-                              p.arc_kt[static_cast<std::size_t>(corner)] > 0.0
-                          ? p.arc_kt[static_cast<std::size_t>(corner)]
-                          : flown_turn_kt();
-    return corner_of(corner, from, next, turn_speed_kt(), kt);
+    return corner_of(corner, from, next, turn_speed_kt(), flown_turn_kt());
 }
 
 namespace {
@@ -658,32 +642,27 @@ const LateralPath& lateral_path() {
     // step of a speed changing in the turn, it would stand off where the
     // aircraft turns.
     const bool round_arc = made_path.built && made_path.to == to_waypoint_index && in_arc(made_path);
-    const double flown = flown_turn_kt();
+    const double flown = round_arc ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
-    const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
     const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
-    std::vector<double> arc_kt = arcs_kt(from, to, last, after_to, flown, round_arc);
-    const auto arc_speed = [&arc_kt, flown](int i) {
-        return i >= 0 && i < static_cast<int>(arc_kt.size()) && arc_kt[static_cast<std::size_t>(i)] > 0.0
-                   ? arc_kt[static_cast<std::size_t>(i)]
-                   : flown;
-    };
-    const double from_kt = arc_speed(from), to_kt = arc_speed(to);
-    const std::uint64_t key = path_key(start, speed, arc_kt);
+    std::vector<double> arc_kt = arcs_kt(to, last, after_to, flown, round_arc);
+    const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
         !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)))
         return made_path;
     LateralPath p;
     p.key = key;
     p.built = true;
+    p.flown_kt = flown;
     p.arc_kt = std::move(arc_kt);
     p.to = to;
     p.last = last;
     if (p.last >= 1) {
-        // The FROM's and the TO's turns at the speed flown (kept as arcs_kt
-        // says); the arcs beyond at the speed the profile has the aircraft
-        // fly each at: reckoned at the speed now or at one speed for all, the gate's path
+        const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
+        // The FROM's and the TO's turns at the speed flown; the arcs beyond
+        // at the speed the profile has the aircraft fly each at (arcs_kt):
+        // reckoned at the speed now or at one speed for all, the gate's path
         // was miles off the one flown, and the T/D shown there stood off
         // where the descent began.
         p.corners.resize(static_cast<std::size_t>(p.last) + 1);
@@ -693,7 +672,7 @@ const LateralPath& lateral_path() {
             if (before < 0) continue;
             p.corners[static_cast<std::size_t>(i)] = corner_of(
                 i, spot(before), next_place(active_plan, i + 1, p.last), speed,
-                i == from                                     ? from_kt
+                i == from                                     ? flown
                 : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
                                                               : kCornerTurnMostKt,
                 &p.corners[static_cast<std::size_t>(before)]);
@@ -720,7 +699,7 @@ const LateralPath& lateral_path() {
             }
         }
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner = corner_of(p.to, start, after_to, speed, to_kt,
+            p.to_corner = corner_of(p.to, start, after_to, speed, flown,
                                     from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
     }
     made_path = std::move(p);

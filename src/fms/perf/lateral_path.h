@@ -76,8 +76,9 @@ struct PathCorner {
 
 struct LateralPath {
     std::uint64_t key = 0;
-    // By plan index: the speed each turn from the FROM's on is reckoned at
-    // (ahead, where the profile has the aircraft there).
+    double flown_kt = 0.0; // the speed the FROM's turn is reckoned at
+    // By plan index: the speed each turn ahead is reckoned at (where the
+    // profile has the aircraft there).
     std::vector<double> arc_kt;
     bool built = false;
     int to = -1;
