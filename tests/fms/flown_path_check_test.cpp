@@ -147,6 +147,8 @@ TEST(FlownPathModel, LaidAgainInATurnPastTheStartStepsFromTheAircraft) {
         EXPECT_GE(off, row.aside_3_nm_on) << row.aside_nm;
         path.locate(0.0, 15.0 / 60.0, 0.0, path.length(), &off);
         EXPECT_LT(off, 0.1) << row.aside_nm;
-        if (row.aside_nm == 0.0) EXPECT_NEAR(path.length(), 15.0, 0.05);
+        if (row.aside_nm == 0.0) {
+            EXPECT_NEAR(path.length(), 15.0, 0.05);
+        }
     }
 }

@@ -380,6 +380,13 @@ const FixedSeed kFixedSeeds[] = {
     {131000088, 1, "a turn stepped from the aircraft onto the leg after a FROM planned as a fly-by: steered as "
                    "stepped, not round the planned arc",
      true},
+    {131000155, 1,
+     "a reversal, then a fly-by at 470 kt the same way round past half a circle from it: the turn behind "
+     "kept",
+     true},
+    {135000132, 1,
+     "the pilot's altitude 209 ft above a 3000 ft level never lowered: kept, not brought down with no event",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -919,4 +919,49 @@ TEST_F(Vnav, PathDistanceRunsOnWhenACornerIsSequenced) {
     }
 }
 
+// After a reversal at the FROM (its turn stepped from the aircraft), on the
+// leg out and round the TO's fly-by arc the same way, the heading passes
+// half a circle from where that turn began: the turn left behind is kept as
+// flown, not stepped anew for a way round it no longer has, and the path to
+// the end falls as the aircraft flies (stepped anew pass after pass, it
+// counted a turn back to the leg in and stood 16 NM long, and the T/D shown
+// leapt miles off the path; flight seed 131000155). At 450 kt: W1 a 160
+// degree reversal right, W2 a fly-by 100 degrees right.
+TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlown) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 1;
+    aircraft_state.ground_speed_kt = 450.0;
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+    const PlanPoint w2 = offset("W2", w1, 160.0, 40.0);
+    activate({w0, w1, w2, offset("W3", w2, 260.0, 40.0)});
+    aircraft_state.map_heading_deg = 0.0;
+    at(offset("X", w1, 180.0, 1.0));
+    sequenced_to(2);
+    const unsigned stepped = from_turns_stepped;
+    ASSERT_TRUE(lateral_path().from_turn.past_fix());
+    ASSERT_GT(from_turns_stepped, stepped);
+    // Down the leg out, 15 NM past W1, then on round W2's arc to its middle.
+    aircraft_state.map_heading_deg = 160.0;
+    at(offset("X", w1, 160.0, 15.0));
+    const FlyByArc arc = lateral_path().to_corner.arc;
+    ASSERT_TRUE(arc.exists());
+    const unsigned kept = from_turns_stepped;
+    const double start = arc_progress(arc, GeoPosition{aircraft_state.plat, aircraft_state.plon});
+    double last = path_distance_to(3), fell_most = 0.0, grew_most = 0.0;
+    for (double s = start + 0.1; s < arc.length_nm() / 2.0; s += 0.1) {
+        const GeoPosition p = arc_point(arc, s);
+        aircraft_state.map_heading_deg =
+            arc.in_course + arc.turn_deg * std::clamp(s / arc.length_nm(), 0.0, 1.0);
+        at(PlanPoint{"X", p.lat, p.lon});
+        const double d = path_distance_to(3);
+        fell_most = std::max(fell_most, last - d);
+        grew_most = std::max(grew_most, d - last);
+        last = d;
+    }
+    EXPECT_EQ(from_turns_stepped, kept);
+    EXPECT_LT(fell_most, 0.1 + 0.02);
+    EXPECT_LT(grew_most, 1e-6);
+}
+
 } // namespace

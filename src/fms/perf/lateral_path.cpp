@@ -664,8 +664,14 @@ bool flown_off_the_turn(const PathCorner& turn) {
 }
 
 // The turn past the FROM stepped from the aircraft no longer holds it: it
-// turns the other way round, or flies off it.
+// turns the other way round, or flies off it. Not once it is flown through:
+// round the TO's arc after a reversal the aircraft stands miles off the turn
+// behind it, and stepped anew from there pass after pass the turn added
+// miles to the path and put the T/D shown off it.
 bool turn_left_for_another(const PathCorner& turn) {
+    if (turn.steps.empty()) return false;
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    if (turn_progress(turn, here, aircraft_state.map_heading_deg) >= turn.turn_nm) return false;
     return turning_the_other_way(turn) || flown_off_the_turn(turn);
 }
 

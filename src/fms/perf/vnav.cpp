@@ -29,6 +29,7 @@
 #include "sim/aircraft_state.h"
 #include "sim/key_events.h"
 #include "sim/panel_services.h"
+#include "sim/sim_var_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +227,9 @@ void climb_on_from_own_level() {
         call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
 }
 
+// Within this below the level the climb goes to, the MCP holds it.
+constexpr double kLevelNearFt = 2000.0;
+
 // In the climb the target is the constraint ahead that caps the climb, else
 // the level the climb goes to (the cruise altitude, or lower where the rest
 // of the route could not be descended from it: then the TOC and TOD move to
@@ -234,6 +238,7 @@ void climb_on_from_own_level() {
 void keep_climb_target() {
     if (vnav_phase != VnavPhase::Climb || cruise_altitude <= 0 || !valid_to()) {
         climb_constraint_index = 0;
+        climb_level_due = 0;
         return;
     }
     const int held = cap_held_to_fix();
@@ -250,6 +255,7 @@ void keep_climb_target() {
         // the next sequencing).
         update_toc_tod(kTodLocate);
         target_entry(k);
+        climb_level_due = 0;
         call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
         return;
     }
@@ -271,16 +277,31 @@ void keep_climb_target() {
     if (active_profile().path.empty()) update_toc_tod(kTodLocate);
     const double level = climb_target_level();
     const double target = level;
-    if (target == vertical_target_altitude) return;
+    // An altitude on the MCP above a level lowered comes down to it once the
+    // aircraft nears it, for the level-off (an event on the way sends it
+    // sooner): the level is reckoned again from an aircraft that climbs
+    // slower than planned, and lowered each time at once the autopilot got
+    // an altitude a hundred feet lower pass after pass, no event calling.
+    // With no level lowered, one the pilot set above it stays, as before.
+    const bool above = sim_var_object.get_autopilot_altitude_lock_var_ft() > target + kSameLevelFt;
+    const bool comes_down = above && aircraft_state.indicated_altitude_ft > target - kLevelNearFt;
+    if (target == vertical_target_altitude) {
+        if (!above) climb_level_due = 0;
+        if (climb_level_due == 1 && comes_down && vnav_engaged == 1 && vnav_altitude_set == 1) {
+            climb_level_due = 0;
+            call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
+        }
+        return;
+    }
     update_toc_tod(kTodLocate);
     vertical_target_lat = toc_lat;
     vertical_target_lon = toc_lon;
     vertical_target_altitude = target;
     // A lower altitude the pilot holds on the MCP stays until VNAV commands
-    // the climb again (at the next waypoint); one above the level comes down.
-    if (aircraft_state.ap_altitude_lock_ft > vertical_target_altitude + kSameLevelFt || level == cruise ||
-        cap_passed)
-        call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
+    // the climb again (at the next waypoint).
+    const bool now = comes_down || level == cruise || cap_passed;
+    climb_level_due = !now && above ? 1 : 0;
+    if (now) call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
 }
 
 // In the cruise VNAV starts down from the altitude flown: once a second the

@@ -78,6 +78,9 @@ inline int flown_plan_edited = 0;
 // The climb constraint VNAV climbs to (an entry of the active plan); 0 while
 // it climbs to the cruise altitude.
 inline int climb_constraint_index = 0;
+// 1 while the level the climb goes to, lowered below the MCP's altitude,
+// waits to go to the autopilot until the aircraft nears it.
+inline int climb_level_due = 0;
 
 // Speed restrictions: 1.0 while the climb limit speed is commanded; 1.0 once
 // the descent limit speed was sent (0 again at the TOC); 1 once the speed of
