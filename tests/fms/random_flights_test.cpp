@@ -387,6 +387,8 @@ const FixedSeed kFixedSeeds[] = {
     {135000132, 1,
      "the pilot's altitude 209 ft above a 3000 ft level never lowered: kept, not brought down with no event",
      true},
+    {134000160, 1, "a T/D on the path at FL218 after a climb held to its fix", true},
+    {136000024, 1, "a 110 degree turn near a pole flown by at FL380 on its arc, the T/D in it", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -529,11 +531,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
         {84000063, 1, "swung 24 NM wide of a turn, LNAV straight to the TO: the descent begun 2 NM early"},
-        {134000160, 1,
-         "the descent begun 1.6 NM before a T/D on the path at FL218, the climb held to its fix"},
-        {136000024, 1,
-         "a 110 degree turn near a pole flown by at FL380 (once reckoned 128, past the fix): the descent "
-         "begun 2.3 NM before a T/D in its corner, cut on its chord from 6 NM before the fix"},
         {137000250, 1,
          "a 92 degree fly-by near a pole at FL400, the switching distance from the turn where the legs meet: "
          "the descent begun 1.9 NM before a T/D drawn on the leg, measured on the corner's chord"},
