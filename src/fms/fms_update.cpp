@@ -12,6 +12,7 @@
 #include "fms/math/air_data.h"
 #include "fms/math/nav_math.h"
 #include "fms/nav/radio_autotune.h"
+#include "fms/perf/lateral_path.h"
 #include "fms/perf/speed_targets.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/perf/vnav.h"
@@ -208,7 +209,7 @@ void route_steps() {
     update_vertical_guidance();
     update_times_on_their_slot();
     step_destination_airport();
-    steer_lnav();
+    steer_lnav(arc_flown_now());
     output_heading_bug();
 }
 

@@ -6,6 +6,7 @@
 #include "fms/math/nav_math.h"
 #include "fms/nav/radio_autotune.h"
 #include "fms/perf/autopilot_targets.h"
+#include "fms/perf/lateral_path.h"
 #include "fms/perf/vnav_phase.h"
 #include "fms/plan/active_leg.h"
 #include "fms/plan/entry_marks.h"
@@ -185,11 +186,14 @@ void settle_to_waypoint() {
 
 void sequence_to_waypoint() {
     const bool stopped = discontinuity_stop_index == to_waypoint_index;
-    if (!(switch_distance > distance_to_to_nm) && !stopped) return;
+    // Round a fly-by arc wider than the switching distance (at speed, the
+    // turn not anticipated) the TO is passed where the arc passes it.
+    const bool passed_on_arc = lnav_engaged == 1 && to_passed_on_arc();
+    if (!(switch_distance > distance_to_to_nm) && !stopped && !passed_on_arc) return;
     if (lnav_engaged != 1 && SequenceFPlanWpts != 1) return;
     // Not from the far side of a turn past the FROM (unless the course
     // reversal check passes it: inside the turn it is never reached).
-    if (!stopped && distance_to_to_nm >= 0.0 && turning_past_from()) return;
+    if (!stopped && !passed_on_arc && distance_to_to_nm >= 0.0 && turning_past_from()) return;
     // Parked or taxiing, the aircraft flies no leg yet: a fix near the
     // airport (or one a reversal's turn anticipation reaches) stays the TO,
     // so the first leg, or a SID put in before it, is flown after take-off.

@@ -36,9 +36,9 @@ namespace {
 
 // 20 NM legs: east, north, north, east to the field. At 400 ft/NM up and
 // down to 12 000 ft the T/C lies 30 NM flown from the origin, the T/D 30 NM
-// flown before the field: LNAV cuts 1.76 NM off each square turn (3 NM each
-// side on a 4.24 NM chord), so the T/D lies 48.24 NM along the legs, 31.76
-// NM of legs before the field.
+// flown before the field. LNAV flies the square turn the aircraft comes to
+// at 300 kt on its arc of 2.81 NM (25 degrees of bank), 2.81 NM each side of
+// the fix: 1.21 NM shorter than the legs.
 constexpr double kCourses[] = {90.0, 0.0, 0.0, 90.0};
 
 class EconProfileFigures : public PageCanvas {
@@ -107,9 +107,9 @@ TEST_F(EconProfileFigures, pagesAndNdReadTheProfileAlongThePathFromTheAircraftNo
     const Row rows[] = {
         {"climbing, 10 NM flown since the build, the T/C 10 NM past the turn", 0, 0, 0.0, 0.0, 10.0,
          "1204.0Z / 20.0", "", "", 30.0},
-        {"the T/D found 1 NM ahead: not on the path yet", 1, 1, 12000.0, 35.0, 47.24, "", "----  --",
-         "1206.2Z/31 NM", 30.0},
-        {"5 NM past the T/D", 1, 1, 12000.0, 35.0, 53.24, "", " 1000 HI", "1205.0Z/25 NM", 30.0},
+        {"the T/D found 1.6 NM ahead: not on the path yet", 1, 1, 12000.0, 35.0, 47.24, "", "----  --",
+         "1206.3Z/32 NM", 30.0},
+        {"4.4 NM past the T/D", 1, 1, 12000.0, 35.0, 53.24, "", " 1000 HI", "1205.1Z/26 NM", 30.0},
         {"past the turn after the T/D's leg", 1, 1, 12000.0, 35.0, 65.0, "", " 1000 HI", "1203.0Z/15 NM",
          30.0},
     };
@@ -212,28 +212,29 @@ TEST_F(OnePointEach, pagesAndMapsShowOneTopOfClimbAndOneTopOfDescentAlongThePath
     };
     const Row rows[] = {
         // The reversal is turned past its fix and back onto the leg, 3.8 NM
-        // more than the legs; the last turn, square, is cut by 1.76 NM (3 NM
-        // each side on a 4.24 NM chord).
-        {"out 100 NM and back 80 NM, 20 NM on to the field: the T/D 122 NM flown ahead, 18.2 NM straight",
+        // more than the legs; a square turn at 300 kt is flown on its arc of
+        // 2.81 NM (25 degrees of bank), 2.81 NM each side of the fix: 1.21 NM
+        // shorter than the legs.
+        {"out 100 NM and back 80 NM, 20 NM on to the field: the T/D 122.6 NM flown ahead, 18.8 NM straight",
          {{90.0, 100.0}, {270.0, 80.0}, {0.0, 20.0}},
          12000,
          1,
          12000.0,
          50.0,
          -1.0,
-         122.0,
-         -18.24,
+         122.59,
+         -18.79,
          0.0},
-        {"60 NM of legs, 58.24 NM flown, for a 20 000 ft level: up 28.25 NM to 11 300 ft, down past the turn",
+        {"60 NM of legs, 58.79 NM flown, for a 20 000 ft level: up 28.5 NM to 11 400 ft, down past the turn",
          {{90.0, 20.0}, {0.0, 40.0}},
          20000,
          0,
          0.0,
          0.0,
-         28.2,
+         28.5,
          -1.0,
          20.0,
-         11.75},
+         11.50},
     };
     for (const Row& r : rows) {
         fly_route(r.legs);

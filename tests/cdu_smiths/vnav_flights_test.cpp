@@ -155,6 +155,20 @@ class VnavFlights : public CduStandIn {
         }
         return -1.0;
     }
+    // How far a point near entry i stands past it: along the mean of the
+    // courses of the legs in and out at it (0 on the line halving the turn,
+    // where a fly-by turn passes the fix; below 0 before it).
+    static double past_entry(double lat, double lon, int i) {
+        const RouteWaypoint& w = active_plan[i];
+        double d = 0.0, back = 0.0, out = 0.0, to_point = 0.0;
+        gc_dist_course(w.lat, w.lon, active_plan[i - 1].lat, active_plan[i - 1].lon, &d, &back);
+        gc_dist_course(w.lat, w.lon, active_plan[i + 1].lat, active_plan[i + 1].lon, &d, &out);
+        gc_dist_course(w.lat, w.lon, lat, lon, &d, &to_point);
+        const double in = back + 180.0;
+        const double mean = std::atan2(std::sin(radians(in)) + std::sin(radians(out)),
+                                       std::cos(radians(in)) + std::cos(radians(out)));
+        return d * std::cos(radians(to_point) - mean);
+    }
     // What the ECON and PROGRESS pages show of a route without destination:
     // no T/D (the route has none), the fuel at its last fix and none below 0,
     // the pause named after that fix, every ident named and no distance
@@ -717,7 +731,10 @@ TEST_F(KseaKpdxTypedAltitudes, aLowerOneBetweenACapAndTheCruiseLevelIsPassedOver
     start(kKsea, 180, "RTE \"NOAPP\" L2 R6 EXEC LEGS \"13100\" R2 \"10000\" R3 \"16000\" R5 EXEC");
     ASSERT_EQ(active_plan[4].ident, "OLM");
     ASSERT_EQ(active_plan[4].alt_constraint, 10000.0);
-    EXPECT_GT(along_route(tod_lat, tod_lon), along_route(active_plan[6].lat, active_plan[6].lon));
+    // KELSO flown at the level: the T/D lies where KELSO is passed or after
+    // it; at the soonest in the middle of its fly-by arc, inside the turn
+    // (which a measure along the legs puts on the leg in, short of KELSO).
+    EXPECT_GE(past_entry(tod_lat, tod_lon, 6), -0.01);
     double at_nisql = -1.0, highest = 0.0, dip = 0.0;
     bool kelso = false;
     fly_to_the_end([&] {

@@ -203,9 +203,13 @@ class VnavEngagedAt : public VnavPhases, public ::testing::WithParamInterface<st
     };
     std::vector<Point> track;
     // A point of the profile a page showed: where along the track it puts
-    // it (NM flown then plus the distance shown), and when it was read.
+    // it (NM flown then plus the distance shown), when it was read, and the
+    // distance shown. That distance is judged against the NM flown from the
+    // reading: the pages show whole NM, and a descent begun 1.5 NM early
+    // read "2" a look before is exactly at the bound, which `at` less the
+    // NM flown missed by its last bit.
     struct Reading {
-        double at = -1.0, read_at = -1.0;
+        double at = -1.0, read_at = -1.0, ahead = -1.0;
     };
     std::vector<Reading> toc_readings, tod_readings;
     std::vector<double> deviations; // PROGRESS, in the descent
@@ -325,11 +329,13 @@ class VnavEngagedAt : public VnavPhases, public ::testing::WithParamInterface<st
         const Shown shown{last_frame()};
         const std::string page = shown.page();
         if (page == "ECON  CLB" && shown.has("T O   T / C")) {
-            toc_readings.push_back({flown_now + shown_distance(shown.at(160, 66)), flown_now});
+            const double ahead = shown_distance(shown.at(160, 66));
+            toc_readings.push_back({flown_now + ahead, flown_now, ahead});
         } else if ((page == "ECON  CRZ" || page == "ECON  PATH  DES") && shown.has("T O   T / D")) {
             for (const gfx::RecordedOp& op : shown.ops)
                 if (op.kind == gfx::OpKind::String && shown_distance(op.text) >= 0.0)
-                    tod_readings.push_back({flown_now + shown_distance(op.text), flown_now});
+                    tod_readings.push_back(
+                        {flown_now + shown_distance(op.text), flown_now, shown_distance(op.text)});
         } else if (page == "PROGRESS" && shown.at(230, 5) == "3 / 3") {
             const double d = shown_deviation(shown.at(200, 99));
             if (!std::isnan(d)) deviations.push_back(d);
@@ -474,11 +480,11 @@ TEST_P(VnavEngagedAt, sendsItsTargetsOncePerReasonAndFliesTheProfileThePagesShow
     constexpr double kFewNm = 2.0;
     if (m <= Climbing) {
         ASSERT_GE(toc.at, 0.0) << row << ": no T/C shown";
-        EXPECT_NEAR(toc.at, level_off, kFewNm) << row << ": T/C";
+        EXPECT_NEAR(toc.ahead, level_off - toc.read_at, kFewNm) << row << ": T/C";
     }
     if (shape.ends_low && (m <= Climbing || (m == Cruising && shape.reaches_cruise))) {
         ASSERT_GE(tod.at, 0.0) << row << ": no T/D shown";
-        EXPECT_NEAR(tod.at, start_down, kFewNm) << row << ": T/D";
+        EXPECT_NEAR(tod.ahead, start_down - tod.read_at, kFewNm) << row << ": T/D";
     }
     // The deviation down the path: no step of more than a few hundred ft
     // between two looks (18 frames), through the turns and the sequencing.

@@ -86,15 +86,25 @@ void FlownPath::add(double lat, double lon) {
     points_.push_back({lat, lon, along});
 }
 
-void FlownPath::arc(double heading, double turn_deg, double radius_nm) {
+void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm) {
+    // Laid flat about the fix (NM east and north as the courses from it
+    // read), where both legs are straight: stepped on by true heading from
+    // point to point, an arc near a pole wound round it (meridians there
+    // turn a straight line's heading by as much as the turn).
+    const double side = turn_deg < 0.0 ? -1.0 : 1.0;
+    const double sx = -tangent_nm * std::sin(radians(in_course)),
+                 sy = -tangent_nm * std::cos(radians(in_course));
+    const double cx = sx + radius_nm * std::sin(radians(in_course + 90.0 * side));
+    const double cy = sy + radius_nm * std::cos(radians(in_course + 90.0 * side));
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn_deg) / 5.0)));
-    const double step = turn_deg / steps;
-    const double chord = 2.0 * radius_nm * std::sin(radians(std::fabs(step)) / 2.0);
-    for (int k = 0; k < steps; ++k) {
-        double lat = 0.0, lon = 0.0;
-        gc_destination_point(points_.back().lat, points_.back().lon, heading + step / 2.0, chord, &lat, &lon);
+    for (int k = 1; k <= steps; ++k) {
+        const double bearing = in_course - 90.0 * side + turn_deg * k / steps;
+        const double x = cx + radius_nm * std::sin(radians(bearing));
+        const double y = cy + radius_nm * std::cos(radians(bearing));
+        double lat = fix.lat, lon = fix.lon;
+        if (std::hypot(x, y) > 1e-6)
+            gc_destination_point(fix.lat, fix.lon, degrees(std::atan2(x, y)), std::hypot(x, y), &lat, &lon);
         add(lat, lon);
-        heading += step;
     }
 }
 
@@ -135,13 +145,15 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
 }
 
 void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg_start,
-                      const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn) {
+                      const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
+                      bool turning_past_start) {
     points_.clear();
     crossings_.clear();
+    start_nm_ = 0.0;
     if (ahead.empty()) return;
     const Fix& to = ahead.front();
     // Start: abeam on the active leg, or straight from the aircraft.
-    bool on_leg = false, joining = false, turning = false;
+    bool on_leg = false, joining = false, turning = false, steered = false;
     double heading = 0.0; // where a turn past a fix ended aside its leg out
     if (leg_start != nullptr) {
         const Polar leg = polar(leg_start->lat, leg_start->lon, to.lat, to.lon);
@@ -152,6 +164,14 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             std::fabs(me.right) <= kOffLegNm) {
             add(lat, lon);
             heading = heading_now, joining = true;
+        } else if (turning_past_start && leg.nm > 0.1) {
+            // Still in the turn past the leg's start: steered onto the leg
+            // from where it is (the start's crossing is behind it).
+            add(lat, lon);
+            const Steered s = steer(*leg_start, to, heading_now, radius_nm);
+            joining = s.at_end && s.off > kJoinAsideNm, heading = s.heading;
+            turning = s.at_end && s.turning;
+            on_leg = steered = true;
         } else if (leg.nm > 0.1 && std::fabs(me.right) <= kOffLegNm && me.along <= leg.nm) {
             double on_lat = 0.0, on_lon = 0.0;
             gc_destination_point(leg_start->lat, leg_start->lon, leg.course, std::max(0.0, me.along), &on_lat,
@@ -161,7 +181,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         }
     }
     if (!on_leg && !joining) add(lat, lon);
-    if (on_leg && ahead.size() > 1 && polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm) {
+    if (on_leg && !steered && ahead.size() > 1 && polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm) {
         const Polar back = polar(to.lat, to.lon, leg_start->lat, leg_start->lon);
         const Polar out = polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon);
         if (turned(wrap180(out.course - back.course - 180.0), to.flyover) != Turned::FlyBy) {
@@ -184,8 +204,14 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         const double in_course = back.course + 180.0;
         const double turn = back.nm < 1e-3 ? 0.0 : wrap180(out.course - in_course);
         if (!joining && turned(turn, b.flyover) == Turned::FlyBy) {
+            // Within half of each leg, the leg in measured from its fix (not
+            // from where the path starts on it: laid within the arc's reach,
+            // the arc is the one LNAV flies, not one tightened to fit).
+            const Fix* before = k > 0 ? &ahead[k - 1] : on_leg ? leg_start : nullptr;
+            const double in_nm =
+                before != nullptr ? polar(b.lat, b.lon, before->lat, before->lon).nm : back.nm;
             const double half = std::tan(radians(std::fabs(turn)) / 2.0);
-            const double t = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
+            const double t = std::min({radius_nm * half, 0.5 * in_nm, 0.5 * out.nm});
             if (half < 1e-6 || t < 1e-3) {
                 add(b.lat, b.lon);
                 crossings_.push_back({b.id, points_.back().along});
@@ -194,9 +220,16 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             const double r = t / half;
             double s_lat = 0.0, s_lon = 0.0;
             gc_destination_point(b.lat, b.lon, back.course, t, &s_lat, &s_lon);
+            // Begun on the arc already: from where the arc begins.
+            const bool round_arc = k == 0 && points_.size() == 1 && t > back.nm;
+            if (round_arc) points_.clear();
             add(s_lat, s_lon);
             crossings_.push_back({b.id, points_.back().along + r * radians(std::fabs(turn)) / 2.0});
-            arc(in_course, turn, r);
+            arc(b, in_course, turn, r, t);
+            if (round_arc) {
+                double unused = 0.0;
+                start_nm_ = locate(lat, lon, 0.0, points_.back().along, &unused);
+            }
             turning = false;
             continue;
         }

@@ -9,7 +9,11 @@
 //          but one that LNAV sequenced the fix ahead for in a turn past the
 //          fix before (a hairpin swung wide of a short leg) more than
 //          kJoinAsideNm aside the leg into it steers from where it is, on
-//          its heading, for the leg after, as a turn ended aside does.
+//          its heading, for the leg after, as a turn ended aside does;
+//          and one still in the turn past the leg's start (its fix crossed)
+//          steers onto the active leg from where it is, on its heading, at
+//          its turn radius now (a turn flown while the climb speeds it up
+//          widens as it goes).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs;
@@ -47,9 +51,11 @@ class FlownPath {
     // The path from the aircraft at (lat, lon) over `ahead` (the TO first);
     // `leg_start` is the fix the active leg starts at, null when none.
     // `heading`: the aircraft's true heading now; `sequenced_in_turn`: LNAV
-    // sequenced the first fix of `ahead` in a turn past `leg_start`.
+    // sequenced the first fix of `ahead` in a turn past `leg_start`;
+    // `turning_past_start`: the aircraft is still in the turn past
+    // `leg_start`, which it has crossed.
     void build(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
-               double radius_nm, bool sequenced_in_turn = false);
+               double radius_nm, bool sequenced_in_turn = false, bool turning_past_start = false);
     // Whether the turn at b from the leg from a onto the leg to c is turned
     // past b (not flown by on an arc).
     static bool turned_past(const Fix& a, const Fix& b, const Fix& c);
@@ -62,6 +68,9 @@ class FlownPath {
     double crossing(int id) const;
     // Each fix's id and where the path crosses it, in order.
     const std::vector<std::pair<int, double>>& crossings() const { return crossings_; }
+    // NM along the path the aircraft stood when it was laid: 0, or as far
+    // round an arc it had begun (the path starts where the arc begins).
+    double start_nm() const { return start_nm_; }
 
   private:
     struct Point {
@@ -76,9 +85,12 @@ class FlownPath {
         bool at_end = false, turning = false;
     };
     Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm);
-    void arc(double heading, double turn_deg, double radius_nm);
+    // The arc of `radius_nm` round fix `fix` from `tangent_nm` before it on
+    // the leg in (true course `in_course` at the fix), turning `turn_deg`.
+    void arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm);
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
+    double start_nm_ = 0.0;
 };
 
 // The aircraft followed along a path: where it stands on it pass by pass.

@@ -120,3 +120,35 @@ TEST(FlownPathModel, JoinsFromAsideAfterAFixSequencedInAHairpin) {
         EXPECT_LT(off, 0.05);
     }
 }
+
+// Laid again in the turn past the leg's start (the aircraft 2 NM aside it,
+// heading 45 degrees across it): the path starts at the aircraft on its
+// heading and turns onto the leg (still aside it 3 NM on, on it 10 NM on),
+// not abeam onto it; already on the leg, it runs on along it from the
+// aircraft.
+TEST(FlownPathModel, LaidAgainInATurnPastTheStartStepsFromTheAircraft) {
+    const FlownPath::Fix start{0.0, 0.0, 1}, to{0.0, 20.0 / 60.0, 2};
+    struct Row {
+        double aside_nm, heading, aside_3_nm_on;
+    };
+    const Row rows[] = {{2.0, 45.0, 0.3}, {0.0, 90.0, 0.0}};
+    for (const Row& row : rows) {
+        const double lat = -row.aside_nm / 60.0, lon = 5.0 / 60.0;
+        FlownPath path;
+        path.build(lat, lon, row.heading, &start, {to}, 2.0, false, true);
+        double off = 0.0;
+        EXPECT_NEAR(path.locate(lat, lon, 0.0, path.length(), &off), 0.0, 0.01) << row.aside_nm;
+        EXPECT_LT(off, 0.01) << row.aside_nm;
+        double ahead_lat = 0.0, ahead_lon = 0.0;
+        gc_destination_point(lat, lon, row.heading, 0.3, &ahead_lat, &ahead_lon);
+        path.locate(ahead_lat, ahead_lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.05) << row.aside_nm;
+        path.locate(0.0, 8.0 / 60.0, 0.0, path.length(), &off);
+        EXPECT_GE(off, row.aside_3_nm_on) << row.aside_nm;
+        path.locate(0.0, 15.0 / 60.0, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.1) << row.aside_nm;
+        if (row.aside_nm == 0.0) {
+            EXPECT_NEAR(path.length(), 15.0, 0.05);
+        }
+    }
+}

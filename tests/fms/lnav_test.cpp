@@ -3,9 +3,16 @@
 // bug event, and the direct-to leg.
 #include "update_fixture.h"
 
+#include "aircraft_model.h"
+
 #include "fms/guidance/cross_track.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lnav.h"
+#include "fms/math/air_data.h"
 #include "fms/math/heading_math.h"
+#include "fms/perf/lateral_path.h"
+#include "fms/perf/vertical_profile.h"
+#include "fms/plan/vertical_state.h"
 #include "fms/sequencing.h"
 #include "plan_builder.h"
 
@@ -194,6 +201,200 @@ TEST_F(Lnav, DirectToFliesFromItsOriginUntilEstablishedOnIt) {
     double plan_leg = 0;
     gc_dist_course(kP0.lat, kP0.lon, p1.lat, p1.lon, &plan_leg, &course);
     EXPECT_NEAR(leg_distance_nm, plan_leg, 1e-6); // back on the plan's own leg
+}
+
+// A fly-by turn is flown on the arc of the aircraft's own turn tangent to
+// both legs: on the leg in until the arc begins R tan(t/2) before the fix,
+// then round it, passing R(1/cos(t/2) - 1) inside the fix; at speed the arc
+// begins before the switching distance, and the TO is sequenced on it.
+TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
+    struct Case {
+        double turn, altitude_ft;
+    } cases[] = {{30.0, 10000.0}, {90.0, 10000.0}, {120.0, 10000.0}, {60.0, 35000.0}, {110.0, 35000.0}};
+    for (const Case& c : cases) {
+        host::AircraftModel& m = host::aircraft();
+        m.altitude_ft = c.altitude_ft;
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, c.turn, 40.0);
+        place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+        activate({kP0, p1, p2});
+        pass();
+        const double tas = host::true_airspeed_kt(m);
+        const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+        const double tangent = radius * std::tan(radians(c.turn) / 2.0);
+        double nearest = 1e9, off_leg_in = 0.0;
+        const bool through = pass_until(
+            [&] {
+                double to_fix = 0.0, course = 0.0;
+                gc_dist_course(p1.lat, p1.lon, aircraft_state.plat, aircraft_state.plon, &to_fix, &course);
+                nearest = std::min(nearest, to_fix);
+                // Short of the arc, on the leg in.
+                if (-to_fix * std::cos(radians(course)) > tangent + 0.3)
+                    off_leg_in = std::max(off_leg_in, std::fabs(to_fix * std::sin(radians(course))));
+                return to_waypoint_index == 2 && to_fix * std::cos(radians(course - c.turn)) > tangent + 5.0;
+            },
+            18 * 60 * 30);
+        ASSERT_TRUE(through) << c.turn;
+        EXPECT_LT(off_leg_in, 0.05) << c.turn;
+        EXPECT_NEAR(nearest, radius * (1.0 / std::cos(radians(c.turn) / 2.0) - 1.0), 0.05 * radius + 0.05)
+            << c.turn << " at " << tas << " kt";
+        EXPECT_LT(cross_track_nm, 0.05) << c.turn;
+    }
+}
+
+// Entering a fly-by arc inside it, outside it or on it, at any speed, LNAV
+// brings the aircraft onto the arc without swinging it across farther than
+// it entered (carried outside an arc of its own turn, it has little turn to
+// spare to come back), and on along the leg out; one on the arc stays on it.
+// Offsets are right of the way: inside a right turn, outside a left one.
+TEST_F(Lnav, ConvergesOntoAFlyByArcFromEitherSideAtAnySpeed) {
+    struct Case {
+        double ias, altitude_ft, turn, offset_nm;
+    } cases[] = {{250.0, 10000.0, 90.0, 0.7},  {250.0, 10000.0, 90.0, 0.0},  {250.0, 10000.0, 90.0, -0.7},
+                 {280.0, 35000.0, 90.0, 0.7},  {280.0, 35000.0, 90.0, 0.0},  {280.0, 35000.0, 90.0, -0.7},
+                 {280.0, 35000.0, -75.0, 0.7}, {280.0, 35000.0, -75.0, 0.0}, {280.0, 35000.0, -75.0, -0.7},
+                 {180.0, 3000.0, 90.0, 0.7},   {180.0, 3000.0, -90.0, 0.7},  {300.0, 25000.0, 70.0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ias) + " kt, turn " + std::to_string(c.turn) + ", off " +
+                     std::to_string(c.offset_nm));
+        host::AircraftModel& m = host::aircraft();
+        m.altitude_ft = c.altitude_ft;
+        m.ias_kt = c.ias;
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, c.turn, 40.0);
+        const double tas = host::true_airspeed_kt(m);
+        const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+        const FlyByArc laid = fly_by_arc({kP0.lat, kP0.lon}, {p1.lat, p1.lon}, {p2.lat, p2.lon}, radius);
+        // Just into the arc, aside it, on its course there.
+        const double course = degrees(0.1 / radius) * (c.turn > 0.0 ? 1.0 : -1.0);
+        const GeoPosition entry = arc_point(laid, 0.1);
+        double lat = 0.0, lon = 0.0;
+        gc_destination_point(entry.lat, entry.lon, course + 90.0, c.offset_nm, &lat, &lon);
+        place(lat, lon, floored_mod(course, 360.0));
+        activate({kP0, p1, p2});
+        pass();
+        ASSERT_NE(arc_flown_now(), nullptr);
+        const FlyByArc arc = *arc_flown_now();
+        ASSERT_NEAR(arc.radius_nm, radius, 0.05 * radius);
+        double widest = 0.0, at_end = 0.0, right = 0.0;
+        const bool through = pass_until(
+            [&] {
+                const double along = arc_progress(arc, {aircraft_state.plat, aircraft_state.plon}, &right);
+                if (along <= arc.length_nm()) widest = std::max(widest, std::fabs(right)), at_end = right;
+                return along > arc.length_nm() + 10.0;
+            },
+            18 * 60 * 30);
+        ASSERT_TRUE(through);
+        EXPECT_LT(widest, std::fabs(c.offset_nm) + 0.05);
+        EXPECT_LT(std::fabs(at_end), std::max(0.5 * std::fabs(c.offset_nm), 0.05));
+        EXPECT_LT(std::fabs(right), 0.05); // on the leg out
+    }
+}
+
+// Round a wide arc (110 degrees at FL350) the TO is sequenced in its
+// middle: the arc, now the FROM's, stays the one the aircraft began, though
+// it flies faster by then (reckoned anew at the speed flown, it stood off
+// where the aircraft turns, and the T/D with it).
+TEST_F(Lnav, KeepsTheArcBegunWhenItsFixIsSequencedOnIt) {
+    host::AircraftModel& m = host::aircraft();
+    m.altitude_ft = 35000.0;
+    const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+    const PlanPoint p2 = offset("P2", p1, 110.0, 40.0);
+    place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+    activate({kP0, p1, p2});
+    pass();
+    double begun = 0.0;
+    ASSERT_TRUE(pass_until(
+        [&] {
+            if (begun == 0.0 && arc_flown_now() != nullptr && to_waypoint_index == 1) {
+                begun = arc_flown_now()->radius_nm;
+                m.ias_kt += 10.0;
+                m.ap_airspeed_kt += 10.0;
+            }
+            return to_waypoint_index == 2;
+        },
+        18 * 60 * 30));
+    ASSERT_GT(begun, 0.0);
+    EXPECT_GT(hold_turn_radius_nm(aircraft_state.true_airspeed_est_kt), begun * 1.02);
+    EXPECT_EQ(lateral_path().at(1).arc.radius_nm, begun);
+}
+
+} // namespace
+
+namespace {
+
+// A fly-by arc past the turn after the TO's is reckoned at the true airspeed
+// the profile made last has the aircraft fly at its fix; one reckoned anew
+// that moves its radius by less than a few per cent is kept.
+TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
+    struct Case {
+        double ias, altitude_ft, kept_ias; // kept_ias: reckoned anew, the radius stays
+    } cases[] = {{250.0, 10000.0, 252.0}, {300.0, 35000.0, 303.0}, {200.0, 3000.0, 201.0}};
+    for (const Case& c : cases) {
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, 60.0, 40.0);
+        const PlanPoint p3 = offset("P3", p2, 0.0, 40.0);
+        const PlanPoint p4 = offset("P4", p3, 60.0, 40.0);
+        place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+        activate({kP0, p1, p2, p3, p4});
+        pass();
+        ASSERT_EQ(to_waypoint_index, 1);
+        const auto reckon = [&](double ias) {
+            vertical_profile.entries[3].speed_kt = ias;
+            vertical_profile.entries[3].altitude_ft = c.altitude_ft;
+            return lateral_path().at(3).arc.radius_nm;
+        };
+        vertical_profile.built = true;
+        vertical_profile.revision = profile_points_revision;
+        vertical_profile.entries.resize(5);
+        for (int i = 0; i < 5; ++i)
+            vertical_profile.entries[static_cast<std::size_t>(i)].id = active_plan[i].id;
+        const double radius = reckon(c.ias);
+        EXPECT_NEAR(radius, hold_turn_radius_nm(std::ceil(ias_to_tas(c.ias, c.altitude_ft))), 1e-9) << c.ias;
+        EXPECT_EQ(reckon(c.kept_ias), radius) << c.ias;
+        EXPECT_GT(reckon(c.ias + 40.0), radius * 1.2) << c.ias;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A fly-by arc at a fix on a pole, laid as anywhere: the legs come in and go
+// out along their meridians, meeting at 180 degrees less the longitudes
+// between them; the arc leaves the leg in R tan(t/2) from the pole, joins
+// the leg out as far from it, and passes R(1/cos(t/2) - 1) from the pole.
+TEST(FlyByArc, LaysItsArcOnAPoleAsElsewhere) {
+    constexpr double kRadius = 3.0;
+    struct Case {
+        double pole, in_lon, turn;
+    } cases[] = {{90.0, -79.69, 66.0}, {90.0, 10.0, 120.0}, {-90.0, 161.9, 30.0}, {-90.0, 20.0, 100.0}};
+    for (const Case& c : cases) {
+        const double side = c.pole > 0.0 ? -1.0 : 1.0; // from the pole towards the equator
+        const GeoPosition fix{c.pole, c.in_lon};
+        const GeoPosition from{c.pole + side * 0.65, c.in_lon};
+        const double out_lon = c.in_lon + 180.0 - c.turn;
+        const GeoPosition to{c.pole + side * 0.2, out_lon};
+        const FlyByArc arc = fly_by_arc(from, fix, to, kRadius);
+        ASSERT_TRUE(arc.exists()) << c.pole << " " << c.turn;
+        const double tangent = kRadius * std::tan(radians(c.turn) / 2.0);
+        EXPECT_NEAR(std::fabs(arc.turn_deg), c.turn, 1e-6);
+        EXPECT_NEAR(arc.tangent_nm, tangent, 1e-6);
+        const auto off = [](const GeoPosition& p, double lat, double lon) {
+            double d = 0.0, course = 0.0;
+            gc_dist_course(p.lat, p.lon, lat, lon, &d, &course);
+            return d;
+        };
+        const double length = arc.length_nm();
+        EXPECT_LT(off(arc_point(arc, 0.0), c.pole + side * tangent / 60.0, c.in_lon), 0.01) << c.turn;
+        EXPECT_LT(off(arc_point(arc, length), c.pole + side * tangent / 60.0, out_lon), 0.01) << c.turn;
+        const GeoPosition middle = arc_point(arc, length / 2.0);
+        EXPECT_NEAR(off(middle, c.pole, 0.0), kRadius * (1.0 / std::cos(radians(c.turn) / 2.0) - 1.0), 0.01)
+            << c.turn;
+        double right = 1.0;
+        EXPECT_NEAR(arc_progress(arc, middle, &right), length / 2.0, 0.01) << c.turn;
+        EXPECT_NEAR(right, 0.0, 0.01) << c.turn;
+    }
 }
 
 } // namespace

@@ -632,25 +632,6 @@ double legs_nm(int first, int last) {
     return sum;
 }
 
-// NM along the active plan's legs from the origin to a point on the last of
-// them that it lies on (within 0.5 NM; a route that doubles back passes it
-// twice, and the T/D is on the way back); -1 off the route.
-double along_route(double lat, double lon) {
-    double from_origin = 0.0, found = -1.0;
-    for (int i = 1; i <= flown_last(); ++i) {
-        if (is_unflown(active_plan[i])) continue;
-        const RouteWaypoint& a = active_plan[place_at_or_before(active_plan, i - 1)];
-        const RouteWaypoint& b = active_plan[i];
-        double leg = 0.0, to_point = 0.0, on = 0.0, course = 0.0;
-        gc_dist_course(a.lat, a.lon, b.lat, b.lon, &leg, &course);
-        gc_dist_course(a.lat, a.lon, lat, lon, &to_point, &course);
-        gc_dist_course(lat, lon, b.lat, b.lon, &on, &course);
-        if (to_point + on < leg + 0.5) found = from_origin + to_point;
-        from_origin += leg;
-    }
-    return found;
-}
-
 // A point beside the leg from a to b: NM along it from a, and off it; and
 // the leg's length.
 struct BesideLeg {
@@ -665,6 +646,46 @@ BesideLeg beside(const RouteWaypoint& a, const RouteWaypoint& b, double lat, dou
     gc_dist_course(a.lat, a.lon, lat, lon, &d, &to_point);
     const double angle = (to_point - course) * M_PI / 180.0;
     return {d * std::cos(angle), std::fabs(d * std::sin(angle)), leg};
+}
+
+// NM along the active plan's legs from the origin to a point on the last of
+// them that it lies on (within kOnLegNm of it; a route that doubles back
+// passes it twice, and the T/D is on the way back); -1 off the route.
+// Within as much aside, not within the legs' ellipse: that one widens to
+// 1.4 NM aside 2 NM from a leg's end, and a T/D in a turn past a fix of a
+// route doubling back read as on the first leg, passed just after take-off.
+// The leg out of a turn past its fix is joined from the turn's side: within
+// the turn's reach of the fix the way back lies on it within kJoinAsideNm,
+// and farther aside in the turn itself, off the legs (the turn rules read
+// it there), never on a leg before that the turn happens to pass near (the
+// aircraft turning the other way than the checker's path lays a reversal
+// rejoined 0.6 NM aside the leg out, 0.4 NM aside the leg in).
+constexpr double kOnLegNm = 0.5;
+// How far from its fix a turn past it reaches: twice the widest radius (25
+// degrees of bank at 450 kt) and the join.
+constexpr double kTurnReachNm = 12.0;
+double along_route(double lat, double lon) {
+    double from_origin = 0.0, found = -1.0;
+    for (int i = 1; i <= flown_last(); ++i) {
+        if (is_unflown(active_plan[i])) continue;
+        const int start = place_at_or_before(active_plan, i - 1);
+        const RouteWaypoint& a = active_plan[start];
+        const BesideLeg at = beside(a, active_plan[i], lat, lon);
+        const int before = start >= 1 ? place_at_or_before(active_plan, start - 1) : -1;
+        const RouteWaypoint* const b = before >= 0 ? &active_plan[before] : nullptr;
+        const bool in_turn = b != nullptr &&
+                             FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
+                                                    {active_plan[i].lat, active_plan[i].lon}) &&
+                             at.along >= -kOnLegNm && at.along <= std::min(at.leg, kTurnReachNm) &&
+                             at.off <= kTurnReachNm;
+        if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
+            at.along <= at.leg + kOnLegNm)
+            found = from_origin + std::clamp(at.along, 0.0, at.leg);
+        else if (in_turn)
+            found = -1.0;
+        from_origin += at.leg;
+    }
+    return found;
 }
 
 // NM along a leg the point (lat, lon) stands on between the aircraft abeam
@@ -731,9 +752,28 @@ constexpr double kOnTurnNm = 0.3;
 // flies a turn the checker lays otherwise (widened as the climb speeds it up
 // after the path was laid): the T/D is judged on the aircraft's own track.
 constexpr double kTrackOffPathNm = 1.0;
-// How far from its fix a turn past it reaches: twice the widest radius (25
-// degrees of bank at 450 kt) and the join.
-constexpr double kTurnReachNm = 12.0;
+// The path is laid again once the aircraft's turn radius has changed by
+// this share since it was laid.
+constexpr double kRelayRadiusShare = 0.01;
+
+// How far from place `k` its fly-by arc at `radius_nm` leaves the leg in
+// and joins the leg out (as the checker lays it: tangent to both legs,
+// within half of each), 0 for a turn not flown by; with `past`, a turn past
+// the fix (a fly-over fix, a reversal) reaches kTurnReachNm.
+double arc_reach_nm(int k, double radius_nm, bool past = false) {
+    if (k < 1 || k >= active_plan_last) return 0.0;
+    const int from = previous_place(active_plan, k);
+    const int next = next_place(active_plan, k + 1, active_plan_last);
+    if (from < 0 || next < 0) return 0.0;
+    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
+    double in_nm = 0.0, back = 0.0, out_nm = 0.0, out = 0.0;
+    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &in_nm, &back);
+    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &out_nm, &out);
+    const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
+    if (active_plan[k].flyover || std::floor(turn + 1e-6) > kFlyByMaxDeg) return past ? kTurnReachNm : 0.0;
+    return std::min({radius_nm * std::tan(radians(turn) / 2.0), 0.5 * in_nm, 0.5 * out_nm});
+}
+
 // A vertical speed down faster than this is a descent under way, not level.
 constexpr double kStillDescendingFpm = 500.0;
 
@@ -1311,9 +1351,14 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             judge_tod(tod_off_path.at, true, tod_off_path.nearest, tod_off_path.to, tod_off_path.altitude);
         }
     };
-    const auto lay_path = [&] {
+    double path_radius = 0.0; // the turn radius the path was laid at
+    const auto turn_radius = [&] {
         const double tas = std::max(200.0, host::true_airspeed_kt(m));
-        const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+        return tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+    };
+    bool relay_in_turn = false; // laid again in the turn past the FROM, from the aircraft
+    const auto lay_path = [&] {
+        const double radius = path_radius = turn_radius();
         // From the fix just sequenced while the path has not crossed it.
         int first = std::max(to_waypoint_index, 1);
         const int before = previous_place(active_plan, first);
@@ -1337,8 +1382,10 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             FlownPath::turned_past({active_plan[before_start].lat, active_plan[before_start].lon}, leg_start,
                                    ahead.front());
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
-                         start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn);
-        track.along = along_was = 0.0;
+                         start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
+                         relay_in_turn && first == to_waypoint_index);
+        relay_in_turn = false;
+        track.along = along_was = track.path.start_nm();
         altitude_was = aircraft_state.indicated_altitude_ft;
         path_to = to_waypoint_index;
         path_due = false;
@@ -1474,6 +1521,35 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // Along the flown path: each fix's altitude where the path crosses
         // it, and the descent begun within 1.5 NM of the T/D shown.
         if (plan_changed || to_waypoint_index != path_to) path_due = true;
+        // The TO's turn is flown at the speed the aircraft has when it comes
+        // to it: on a long leg climbing or slowing, the path is laid again
+        // at the speed now while the aircraft is on the leg short of that
+        // turn (the FROM's crossing passed, the TO farther than where its
+        // arc begins). A path laid from the FROM (the TO sequenced before
+        // the path crossed it) counts once past it: judged by its first
+        // crossing, it kept the radius of the FROM's turn over the whole leg
+        // (445 kt at FL170 for an arc flown at 516). Round the FROM's arc it
+        // is kept, as LNAV keeps the arc it began; in a turn past the FROM
+        // the aircraft turns at the rate its speed allows as it goes, and the
+        // turn is stepped again from where it is (stepped at 348 kt, a
+        // hairpin flown climbing to 391 ran 0.8 NM outside it).
+        const auto& crossings = track.path.crossings();
+        const auto crossing_ahead = std::find_if(crossings.begin(), crossings.end(), [&](const auto& c) {
+            return crossed_ft.count(c.first) == 0;
+        });
+        const int from_now = to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
+        double from_nm = 1e9, unused_from = 0.0;
+        if (from_now >= 0)
+            gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[from_now].lat,
+                           active_plan[from_now].lon, &from_nm, &unused_from);
+        const double from_reach = arc_reach_nm(from_now, path_radius, true);
+        if (!path_due && crossing_ahead != crossings.end() &&
+            crossing_ahead->first == active_plan[std::max(to_waypoint_index, 0)].id &&
+            std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
+            distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm) {
+            relay_in_turn = from_reach == kTurnReachNm && from_nm <= from_reach;
+            path_due = relay_in_turn || from_nm > from_reach;
+        }
         if (hold_count() == 0 && lnav_engaged == 1) {
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);

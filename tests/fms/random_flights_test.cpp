@@ -301,6 +301,16 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {133000090, 1, "a T/D past a hairpin near a pole, the turns before measured where the legs meet", true},
     {133000155, 1, "a T/D past a turn near a pole, the turns before measured where the legs meet", true},
+    {133000173, 1,
+     "a fly-by on the south pole at FL357: its arc laid flat about the pole, not wound round it", true},
+    {133000132, 1,
+     "a T/D in a turn past a fix of a route doubling back, 1.4 NM aside the first leg: not passed after "
+     "take-off",
+     true},
+    {128000045, 1,
+     "a reversal turned the other way than laid, its T/D rejoining the leg back 0.6 NM aside (0.4 NM aside "
+     "the leg in): not passed in the turn",
+     true},
     {136000142, 1, "a T/D past a turn near a pole, the turns before measured where the legs meet, again",
      true},
     {136000161, 1,
@@ -342,6 +352,43 @@ const FixedSeed kFixedSeeds[] = {
     {132000217, 1, "a T/D in a reversal's swing away from the TO, climbed to before it: not behind it", true},
     {116001409, 1, "NEWBE's 2400 ft climbed past on the MCP, before the T/D: the climb's descent ends there",
      true},
+    {131000165, 1, "a climb meeting the descent, its arcs reckoned anew as it speeds up: the T/D placed at once",
+     true},
+    {131000193, 1, "a reversal at FL400 stepped anew from the aircraft in cruise: the T/D placed on it at once",
+     true},
+    {134000109, 1, "a reversal stepped anew 16 NM down its leg out: the aircraft still in it, not past it",
+     true},
+    {131000270, 1,
+     "a reversal turned through 180 degrees in the climb: the way stepped, not stepped anew mid-turn", true},
+    {136000105, 1,
+     "a reversal at FL370 rolling out 55 NM round: stepped to its leg, the T/D not laid past its end", true},
+    {128000134, 1, "a reversal stepped at 311 kt and flown climbing at 331: its T/D on the turn as flown", true},
+    {133000200, 1, "a turn past the first fix flown climbing to 7100 ft: the T/D on the turn as it widens", true},
+    {133000249, 1, "a hairpin flown climbing to FL170: the T/D on the turn as it widens", true},
+    {136000028, 1, "an 89 degree arc flown at 516 kt on a leg laid from the FROM at 445: measured on the arc flown",
+     true},
+    {136000290, 1, "a reversal at FL380 stepped again in its S-turn, 21 NM from its fix: the T/D placed on it",
+     true},
+    {128000108, 1,
+     "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: the T/D on it as flown; then "
+     "a 93 degree fly-by",
+     true},
+    {135000176, 1,
+     "two fixes 2.9 NM apart sequenced at once at 342 kt, the aircraft heading away from the leg after: the "
+     "T/D past the turn round onto it",
+     true},
+    {131000088, 1, "a turn stepped from the aircraft onto the leg after a FROM planned as a fly-by: steered as "
+                   "stepped, not round the planned arc",
+     true},
+    {131000155, 1,
+     "a reversal, then a fly-by at 470 kt the same way round past half a circle from it: the turn behind "
+     "kept",
+     true},
+    {135000132, 1,
+     "the pilot's altitude 209 ft above a 3000 ft level never lowered: kept, not brought down with no event",
+     true},
+    {134000160, 1, "a T/D on the path at FL218 after a climb held to its fix", true},
+    {136000024, 1, "a 110 degree turn near a pole flown by at FL380 on its arc, the T/D in it", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -484,17 +531,9 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
         {84000063, 1, "swung 24 NM wide of a turn, LNAV straight to the TO: the descent begun 2 NM early"},
-        {134000160, 1,
-         "the descent begun 1.6 NM before a T/D on the path at FL218, the climb held to its fix"},
-        {136000024, 1,
-         "a 110 degree turn near a pole flown by at FL380 (once reckoned 128, past the fix): the descent "
-         "begun 2.3 NM before a T/D in its corner, cut on its chord from 6 NM before the fix"},
         {137000250, 1,
          "a 92 degree fly-by near a pole at FL400, the switching distance from the turn where the legs meet: "
          "the descent begun 1.9 NM before a T/D drawn on the leg, measured on the corner's chord"},
-        {128000108, 1,
-         "a 165 degree turn past a fix on the pole, stepped anew from the aircraft: 0.1 NM shorter than "
-         "flown, the descent begun 1.6 NM before its T/D; then a 93 degree fly-by, 2.4 NM before"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -99,6 +99,59 @@ TEST_F(Sequencing, TheTurnAnticipatedIsTheOneAtTheFix) {
     }
 }
 
+// A reversal onto a leg back beside the leg in, stepped from the aircraft as
+// it sequences P1, turns through more than 180 degrees. Flown the way it was
+// stepped it is kept to its end; turned the other way round at its start, or
+// flown 1.5 NM wide of it (not 0.5), it is stepped anew from the aircraft.
+TEST_F(Sequencing, AReversalIsSteppedAnewOnlyWhereTheAircraftLeavesIt) {
+    const struct {
+        const char* what;
+        double along_deg; // how far round the stepped turn the aircraft flies it
+        double other_way_deg, wide_nm;
+        bool anew;
+    } rows[] = {{"turned the other way", 0.0, 10.0, 0.0, true},
+                {"the way stepped, past 180", 1e9, 0.0, 0.0, false},
+                {"flown 1.5 NM wide", 90.0, 0.0, 1.5, true},
+                {"flown 0.5 NM wide", 90.0, 0.0, 0.5, false}};
+    for (const auto& r : rows) {
+        std::vector<PlanPoint> plan{kOrigin, offset("P1", kOrigin, 0.0, 10.0)};
+        plan.push_back(offset("P2", plan[1], 175.0, 15.0));
+        const PlanPoint start = offset("A", plan[1], 180.0, 5.0);
+        place(start.lat, start.lon, 0.0);
+        activate(plan);
+        ASSERT_TRUE(pass_until([] { return to_waypoint_index == 2; }, 2000)) << r.what;
+        const PathCorner turn = lateral_path().from_turn;
+        ASSERT_TRUE(turn.from_aircraft && turn.steps.size() > 1) << r.what;
+        const double first = turn.steps.front().heading;
+        const double side = turn.steps[1].heading > first ? 1.0 : -1.0;
+        const unsigned stepped = from_turns_stepped;
+        const auto fly = [](const PathSpot& at, double heading) {
+            aircraft_state.plat = at.lat;
+            aircraft_state.plon = at.lon;
+            aircraft_state.map_heading_deg = std::fmod(heading + 720.0, 360.0);
+            lateral_path();
+        };
+        double most = 0.0;
+        for (const TurnStep& t : turn.steps)
+            most = std::max(most, side * (t.heading - first));
+        ASSERT_GT(most, 190.0) << r.what;
+        const TurnStep* at = &turn.steps.front();
+        for (const TurnStep& t : turn.steps) {
+            if (side * (t.heading - first) > r.along_deg) break;
+            fly(t.at, t.heading);
+            at = &t;
+        }
+        for (double d = 1.0; d <= r.other_way_deg; d += 1.0)
+            fly(at->at, first - side * d);
+        if (r.wide_nm > 0.0) {
+            const PlanPoint out =
+                offset("W", PlanPoint{"", at->at.lat, at->at.lon}, at->heading - side * 90.0, r.wide_nm);
+            fly(PathSpot{out.lat, out.lon}, at->heading);
+        }
+        EXPECT_EQ(from_turns_stepped != stepped, r.anew) << r.what;
+    }
+}
+
 TEST_F(Sequencing, NeedsLnavOrTheSettingAndTakesThePreviousPassDistance) {
     SetWptBaro = 1;
     WeightUnit = "KGS";

@@ -185,16 +185,17 @@ TEST_F(Vnav, TopOfDescentBackFromTheFirstDescentConstraint) {
 
 // The T/D is placed back from the end of the descent along the path LNAV
 // flies, and VNAV starts down by the distance along that path: whatever the
-// turn before the end, the two agree at the T/D the pages show. A turn,
-// which LNAV sequences early and cuts, puts it back along the legs by what is
-// cut (3 NM each side of a corner: 1.76 NM at 90 degrees, 0.8 NM at 60).
+// turn before the end, the two agree at the T/D the pages show. A fly-by
+// turn, flown on the arc of the aircraft's turn (0.8 NM at the least speed a
+// turn is reckoned at), puts it back along the legs by what the arc saves on
+// the legs: R(2 tan(t/2) - t), 0.34 NM at 90 degrees, 0.09 NM at 60.
 TEST_F(Vnav, TopOfDescentIsWhereTheDistanceAlongThePathMeetsTheDescent) {
     struct Case {
         double turn; // at W2, degrees
         double switch_nm;
         double least_nm, most_nm; // along the legs from the T/D to W3
     } cases[] = {
-        {0.0, 0.0, 11.9, 12.1}, {90.0, 4.0, 13.6, 13.9}, {120.0, 6.0, 12.5, 18.0}, {60.0, 2.0, 12.7, 12.9}};
+        {0.0, 0.0, 11.9, 12.1}, {90.0, 4.0, 12.3, 12.4}, {120.0, 6.0, 12.5, 18.0}, {60.0, 2.0, 12.05, 12.15}};
     for (const Case& c : cases) {
         std::vector<PlanPoint> p{{"W0", 0.0, 10.0}};
         p.push_back(offset("W1", p[0], 90.0, 30.0));
@@ -259,6 +260,10 @@ TEST_F(Vnav, NoDescentBeginsBeforeAConstraintThatHoldsTheClimb) {
     EXPECT_NE(vnav_phase, VnavPhase::Descent);
     set_flown_to(2);
     at(p[1]);
+    // The path made anew for the new TO places the T/D again: shown a pass
+    // before the descent begins by it.
+    update_vertical_guidance();
+    EXPECT_NE(vnav_phase, VnavPhase::Descent);
     update_vertical_guidance();
     EXPECT_EQ(vnav_phase, VnavPhase::Descent);
 }
@@ -821,6 +826,72 @@ TEST_F(Vnav, ASharpTurnIsMeasuredAsTheAircraftTurnsPastItsFix) {
     }
 }
 
+// A reversal at W1 (170 degrees) is turned past its fix, stepped from the
+// aircraft as LNAV sequences it, at 500 kt. Flown faster, it is stepped again
+// from where the aircraft is once its radius has moved by more than 1 %
+// (0.3 % more speed keeps it, 2 % steps it again: its radius goes as the
+// square). A turn stepped again far round from W1 (here 15 NM down the leg
+// out, 1.5 NM aside it) is still the one the aircraft flies: on its steps the
+// aircraft is that far into it (once taken for a turn left behind, the T/D
+// was placed off it).
+TEST_F(Vnav, ATurnPastTheFromIsSteppedAgainAtTheSpeedFlown) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+    const PlanPoint w2 = offset("W2", w1, 170.0, 40.0);
+    activate({w0, w1, w2, offset("W3", w2, 170.0, 30.0)});
+    lnav_engaged = 1;
+    set_flown_to(2);
+    at(offset("X", w1, 180.0, 1.0));
+    aircraft_state.map_heading_deg = 0.0;
+    const auto fly_at = [](double kt) {
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = kt;
+        return lateral_path().from_turn;
+    };
+    ASSERT_TRUE(fly_at(500.0).from_aircraft);
+    const unsigned stepped = from_turns_stepped;
+    fly_at(501.5);
+    EXPECT_EQ(from_turns_stepped, stepped);
+    PathCorner far = fly_at(510.0);
+    EXPECT_EQ(from_turns_stepped, stepped + 1);
+    const PlanPoint first = offset("S", offset("S", w1, 170.0, 15.0), 80.0, 1.5);
+    far.steps.clear();
+    for (int k = 0; k <= 40; ++k) {
+        const PlanPoint p = offset("S", first, 170.0, 0.05 * k);
+        far.steps.push_back(TurnStep{PathSpot{p.lat, p.lon}, 170.0, 0.05 * k});
+    }
+    far.turn_nm = 2.0;
+    far.last_progress = 0.0;
+    const PlanPoint into = offset("S", first, 170.0, 1.0);
+    EXPECT_NEAR(turn_progress(far, PathSpot{into.lat, into.lon}, 170.0), 1.0, 0.06);
+}
+
+// W1 and W2 sequenced at once (in the flight W2 was 2.9 NM after W1, within
+// the switching distance; here 10, for W2's fly-by arc), the aircraft heads
+// away from the leg W2-W3 (20 degrees, the leg 200), 2 NM aside it: LNAV
+// turns it round onto the leg, and the path counts that turn, stepped from
+// the aircraft (along the leg from abeam it counted none, and the T/D came
+// 12 NM short of where the aircraft flies), steered as stepped, not round the
+// fly-by arc W2 was planned with.
+TEST_F(Vnav, HeadingAwayFromTheLegAfterTwoFixesSequencedAtOnceThePathTurnsRound) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
+    const PlanPoint w2 = offset("W2", w1, 90.0, 10.0);
+    const PlanPoint w3 = offset("W3", w2, 200.0, 25.0);
+    activate({w0, w1, w2, w3});
+    lnav_engaged = 1;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+    const PlanPoint here = offset("X", offset("X", w2, 200.0, 3.0), 290.0, 2.0);
+    at(here);
+    aircraft_state.map_heading_deg = 20.0;
+    set_flown_to(2);
+    lateral_path();
+    set_flown_to(3);
+    intercept_armed = 1; // as sequencing leaves it
+    EXPECT_TRUE(lateral_path().from_turn.from_aircraft);
+    EXPECT_FALSE(lateral_path().from_turn.arc.exists());
+    EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0);
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before
@@ -846,6 +917,51 @@ TEST_F(Vnav, PathDistanceRunsOnWhenACornerIsSequenced) {
         EXPECT_NEAR(path_distance_through(3), before, 0.05) << turn;
         EXPECT_NEAR(path_nm_at_legs(3, distance_ahead_to(2) - 20.0), point_before, 0.05) << turn;
     }
+}
+
+// After a reversal at the FROM (its turn stepped from the aircraft), on the
+// leg out and round the TO's fly-by arc the same way, the heading passes
+// half a circle from where that turn began: the turn left behind is kept as
+// flown, not stepped anew for a way round it no longer has, and the path to
+// the end falls as the aircraft flies (stepped anew pass after pass, it
+// counted a turn back to the leg in and stood 16 NM long, and the T/D shown
+// leapt miles off the path; flight seed 131000155). At 450 kt: W1 a 160
+// degree reversal right, W2 a fly-by 100 degrees right.
+TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlown) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 1;
+    aircraft_state.ground_speed_kt = 450.0;
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+    const PlanPoint w2 = offset("W2", w1, 160.0, 40.0);
+    activate({w0, w1, w2, offset("W3", w2, 260.0, 40.0)});
+    aircraft_state.map_heading_deg = 0.0;
+    at(offset("X", w1, 180.0, 1.0));
+    sequenced_to(2);
+    const unsigned stepped = from_turns_stepped;
+    ASSERT_TRUE(lateral_path().from_turn.past_fix());
+    ASSERT_GT(from_turns_stepped, stepped);
+    // Down the leg out, 15 NM past W1, then on round W2's arc to its middle.
+    aircraft_state.map_heading_deg = 160.0;
+    at(offset("X", w1, 160.0, 15.0));
+    const FlyByArc arc = lateral_path().to_corner.arc;
+    ASSERT_TRUE(arc.exists());
+    const unsigned kept = from_turns_stepped;
+    const double start = arc_progress(arc, GeoPosition{aircraft_state.plat, aircraft_state.plon});
+    double last = path_distance_to(3), fell_most = 0.0, grew_most = 0.0;
+    for (double s = start + 0.1; s < arc.length_nm() / 2.0; s += 0.1) {
+        const GeoPosition p = arc_point(arc, s);
+        aircraft_state.map_heading_deg =
+            arc.in_course + arc.turn_deg * std::clamp(s / arc.length_nm(), 0.0, 1.0);
+        at(PlanPoint{"X", p.lat, p.lon});
+        const double d = path_distance_to(3);
+        fell_most = std::max(fell_most, last - d);
+        grew_most = std::max(grew_most, d - last);
+        last = d;
+    }
+    EXPECT_EQ(from_turns_stepped, kept);
+    EXPECT_LT(fell_most, 0.1 + 0.02);
+    EXPECT_LT(grew_most, 1e-6);
 }
 
 } // namespace

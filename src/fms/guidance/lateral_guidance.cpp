@@ -151,3 +151,108 @@ double switching_distance(int i, double turn_deg, bool anticipate) {
         s += saturate_to_whole(std::clamp(turn_deg, 0.0, 180.0)) * 0.028;
     return s;
 }
+
+namespace {
+
+// The flat measure about an arc's fix: NM east and north of it.
+struct Flat {
+    double x = 0.0, y = 0.0;
+};
+Flat flat(const FlyByArc& arc, const GeoPosition& p) {
+    double d = 0.0, course = 0.0;
+    gc_dist_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon, &d, &course);
+    return {d * std::sin(radians(course)), d * std::cos(radians(course))};
+}
+GeoPosition unflat(const FlyByArc& arc, const Flat& f) {
+    GeoPosition p = arc.fix;
+    const double d = std::hypot(f.x, f.y);
+    if (d > 0.0)
+        gc_destination_point(arc.fix.lat, arc.fix.lon, degrees(std::atan2(f.x, f.y)), d, &p.lat, &p.lon);
+    return p;
+}
+Flat along_course(double course, double nm) {
+    return {nm * std::sin(radians(course)), nm * std::cos(radians(course))};
+}
+double wrap180(double deg) {
+    return deg - 360.0 * std::round(deg / 360.0);
+}
+
+// Where the arc leaves the leg in, and its centre.
+struct ArcFrame {
+    Flat start, centre;
+    double side = 1.0;          // +1 right, -1 left
+    double start_bearing = 0.0; // from the centre to the start
+};
+ArcFrame frame(const FlyByArc& arc) {
+    ArcFrame f;
+    f.side = arc.turn_deg < 0.0 ? -1.0 : 1.0;
+    f.start = along_course(arc.in_course + 180.0, arc.tangent_nm);
+    const Flat to_centre = along_course(arc.in_course + 90.0 * f.side, arc.radius_nm);
+    f.centre = {f.start.x + to_centre.x, f.start.y + to_centre.y};
+    f.start_bearing = arc.in_course - 90.0 * f.side;
+    return f;
+}
+
+} // namespace
+
+FlyByArc fly_by_arc(const GeoPosition& from, const GeoPosition& fix, const GeoPosition& to,
+                    double radius_nm) {
+    FlyByArc arc;
+    arc.fix = fix;
+    double in_nm = 0.0, back = 0.0, out_nm = 0.0, out = 0.0;
+    gc_dist_course(fix.lat, fix.lon, from.lat, from.lon, &in_nm, &back);
+    gc_dist_course(fix.lat, fix.lon, to.lat, to.lon, &out_nm, &out);
+    arc.in_course = back + 180.0;
+    arc.turn_deg = wrap180(out - arc.in_course);
+    const double half = std::tan(radians(std::fabs(arc.turn_deg)) / 2.0);
+    const double tangent = std::min({radius_nm * half, in_nm / 2.0, out_nm / 2.0});
+    // A fix on a pole has its arc too: the courses from it read by longitude
+    // (off its own meridian), and the flat measure maps back the same way.
+    // Cut on its chord instead, the path stood 0.4 NM inside the corner
+    // LNAV's steering turns, and the T/D placed on it off the way flown.
+    if (!(half > 1e-6) || !(tangent > 1e-3) || !(radius_nm > 0.0)) return arc;
+    arc.tangent_nm = tangent;
+    arc.radius_nm = tangent / half;
+    return arc;
+}
+
+double arc_progress(const FlyByArc& arc, const GeoPosition& p, double* right_nm) {
+    const ArcFrame f = frame(arc);
+    const Flat at = flat(arc, p);
+    const double turn = std::fabs(arc.turn_deg);
+    const double vx = at.x - f.centre.x, vy = at.y - f.centre.y;
+    // The angle turned, counted from the arc's middle: the far side of the
+    // centre reads either way.
+    const double turned =
+        f.side * wrap180(degrees(std::atan2(vx, vy)) - f.start_bearing - f.side * turn / 2.0) + turn / 2.0;
+    const auto beside = [&](const Flat& from, double course) {
+        const Flat u = along_course(course, 1.0);
+        const double dx = at.x - from.x, dy = at.y - from.y;
+        if (right_nm != nullptr) *right_nm = dx * u.y - dy * u.x;
+        return dx * u.x + dy * u.y;
+    };
+    if (turned < 0.0) return std::min(0.0, beside(f.start, arc.in_course));
+    if (turned > turn) {
+        const Flat end = along_course(arc.in_course + arc.turn_deg, arc.tangent_nm);
+        return arc.length_nm() + std::max(0.0, beside(end, arc.in_course + arc.turn_deg));
+    }
+    if (right_nm != nullptr) *right_nm = f.side * (arc.radius_nm - std::hypot(vx, vy));
+    return arc.radius_nm * radians(turned);
+}
+
+GeoPosition arc_point(const FlyByArc& arc, double along_nm) {
+    const ArcFrame f = frame(arc);
+    if (along_nm <= 0.0) {
+        const Flat u = along_course(arc.in_course, along_nm);
+        return unflat(arc, {f.start.x + u.x, f.start.y + u.y});
+    }
+    const double length = arc.length_nm();
+    if (along_nm >= length) {
+        const Flat end = along_course(arc.in_course + arc.turn_deg, arc.tangent_nm);
+        const Flat u = along_course(arc.in_course + arc.turn_deg, along_nm - length);
+        return unflat(arc, {end.x + u.x, end.y + u.y});
+    }
+    const double bearing = f.start_bearing + f.side * degrees(along_nm / arc.radius_nm);
+    const Flat r = along_course(bearing, arc.radius_nm);
+    return unflat(arc, {f.centre.x + r.x, f.centre.y + r.y});
+}

@@ -10,8 +10,10 @@
 // fms_update writes them; the pages, displays and SERVER read them.
 #pragma once
 
+#include "fms/math/nav_math.h"
 #include "fms/plan/route_plan.h"
 
+#include <cmath>
 #include <string>
 
 extern int lnav_engaged; // 1 = LNAV steers the heading bug
@@ -149,3 +151,32 @@ bool turns_past_entry(int i, double turn_deg);
 // out (0..180); a turn past the fix at the fly-over distance. One rule for
 // the sequencing and for the path that measures it.
 double switching_distance(int i, double turn_deg, bool anticipate);
+
+// A fly-by turn as LNAV flies it: the arc of `radius_nm` tangent to the leg
+// in and the leg out, leaving the leg in `tangent_nm` before the fix and
+// joining the leg out as far after it. Laid in a flat measure about the fix
+// (a turn spans a few miles). No arc (radius 0) where the legs run on
+// straight.
+struct FlyByArc {
+    GeoPosition fix;
+    double in_course = 0.0; // true, of the leg in at the fix
+    double turn_deg = 0.0;  // + right, - left
+    double tangent_nm = 0.0;
+    double radius_nm = 0.0;
+    bool exists() const { return radius_nm > 0.0; }
+    double length_nm() const { return radius_nm * radians(std::fabs(turn_deg)); }
+};
+
+// The arc of radius `radius_nm` (the aircraft's turn) at `fix` between the
+// leg from `from` and the leg to `to`; on legs too short for it, the arc
+// that leaves each in its half (as tight as that makes it).
+FlyByArc fly_by_arc(const GeoPosition& from, const GeoPosition& fix, const GeoPosition& to, double radius_nm);
+
+// Where `p` stands along the way round the arc (NM from where it leaves the
+// leg in: below 0 on the leg in, past its length on the leg out), by its
+// angle about the arc's centre; how far right of that way it stands in
+// `right_nm` (negative: left).
+double arc_progress(const FlyByArc& arc, const GeoPosition& p, double* right_nm = nullptr);
+
+// The point `along_nm` along the way round the arc (as arc_progress reads it).
+GeoPosition arc_point(const FlyByArc& arc, double along_nm);

@@ -2,16 +2,19 @@
 
 #include "fms/guidance/cross_track.h"
 #include "fms/guidance/hold_flying.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/route_plan.h"
 #include "fms/plan/selection_texts.h"
+#include "fms/plan/update_state.h"
 #include "sim/aircraft_state.h"
 #include "sim/key_events.h"
 #include "sim/panel_services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,14 +22,20 @@ namespace {
 // How far aside the leg a turn onto it may swing and still be flown onto it.
 constexpr double kTurnOntoLegReachNm = 20.0;
 
-// The magnetic course to a point; the command wraps only upwards.
+// The magnetic heading for a true course (0..360); the command wraps only
+// upwards.
+double magnetic_heading(double true_course) {
+    double m = true_course - aircraft_state.magvar;
+    if (m < 0.5) m += 360.0;
+    return m;
+}
+
+// The magnetic course to a point.
 double heading_to(const GeoPosition& p) {
     double distance = 0.0;
     double course = 0.0;
     gc_dist_course(aircraft_state.plat, aircraft_state.plon, p.lat, p.lon, &distance, &course);
-    double m = course - aircraft_state.magvar;
-    if (m < 0.5) m += 360.0;
-    return m;
+    return magnetic_heading(course);
 }
 
 // A non-finite command (degenerate geometry) keeps the last one.
@@ -38,8 +47,63 @@ bool in_hold_pattern() {
     return hold_armed != 0 && holding_active != 0;
 }
 
+// Round a fly-by arc LNAV commands the course of its way where the aircraft
+// stands, turned toward it by atan(off / reach) and by no more than this. A
+// point steered for a fixed distance ahead swung the aircraft tens of
+// degrees across an arc it entered inside, to drift out past it.
+constexpr double kArcInterceptMostDeg = 30.0;
+// The reach, in the aircraft's own turn radii at its speed. Inside an arc of
+// its own turn the way turns faster than the aircraft can, so it is carried
+// out onto the arc anyway; turned out as well, it would cross the arc heading
+// out, with no turn to spare to come back: it closes gently from inside.
+// Outside, the way turns slower than it can, and it closes as fast as its
+// turn allows. At least the leg's look-ahead inside, half of it outside.
+constexpr double kArcReachInsideRadii = 2.0;
+constexpr double kArcReachOutsideRadii = 0.5;
+constexpr double kArcReachLeastNm = 3.0;
+// The heading the aircraft flies trails the command: the bug is sent in
+// whole degrees (about a second of a turn) and flown from the next pass. The
+// way's course is taken where the aircraft will be by then.
+constexpr double kHeadingLagS = 1.0;
+constexpr double kPassesPerSecond = 18.0;
+
+// The true course, at the aircraft, of the way round the arc `along_nm` along
+// it: measured in a frame about the aircraft (near a pole the courses at the
+// way and at the aircraft differ by degrees).
+double way_course_at_aircraft(const FlyByArc& arc, double along_nm) {
+    constexpr double kStepNm = 0.05;
+    const GeoPosition a = arc_point(arc, along_nm), b = arc_point(arc, along_nm + kStepNm);
+    double da = 0.0, ca = 0.0, db = 0.0, cb = 0.0;
+    gc_dist_course(aircraft_state.plat, aircraft_state.plon, a.lat, a.lon, &da, &ca);
+    gc_dist_course(aircraft_state.plat, aircraft_state.plon, b.lat, b.lon, &db, &cb);
+    const double east = db * std::sin(radians(cb)) - da * std::sin(radians(ca));
+    const double north = db * std::cos(radians(cb)) - da * std::cos(radians(ca));
+    return floored_mod(degrees(std::atan2(east, north)), 360.0);
+}
+
+// LNAV's steering round a fly-by turn: along its way (the leg in, the arc,
+// the leg out), onto it as an intercept of a leg; the cross-track error off
+// that way.
+void steer_on_arc(const FlyByArc& arc) {
+    const AircraftState& a = aircraft_state;
+    double right = 0.0;
+    const double along = arc_progress(arc, GeoPosition{a.plat, a.plon}, &right);
+    const double speed = std::max(a.ground_speed_kt, 0.0);
+    const double lag_nm = speed / 3600.0 * (kHeadingLagS + std::max(sim_rate, 0.0) / kPassesPerSecond);
+    const bool inside = (right > 0.0) == (arc.turn_deg > 0.0);
+    const double reach =
+        inside ? std::max(kArcReachLeastNm, kArcReachInsideRadii * hold_turn_radius_nm(speed))
+               : std::max(kArcReachLeastNm / 2.0, kArcReachOutsideRadii * hold_turn_radius_nm(speed));
+    const double intercept =
+        std::clamp(degrees(std::atan(right / reach)), -kArcInterceptMostDeg, kArcInterceptMostDeg);
+    steer_point = arc_point(arc, along + lag_nm);
+    command(magnetic_heading(floored_mod(way_course_at_aircraft(arc, along + lag_nm) - intercept, 360.0)));
+    cross_track_nm = std::fabs(right);
+    cross_track_direction = right > 0.0 ? kDirectionRight : kDirectionLeft;
+}
+
 // LNAV's steering on the active leg, with its cross-track error.
-void steer_on_leg() {
+void steer_on_leg(const FlyByArc* arc) {
     const AircraftState& a = aircraft_state;
     int bearing_side = 0;
     int heading_side = 0;
@@ -48,6 +112,10 @@ void steer_on_leg() {
     leg_course_and_distance(&bearing_side, &bearing_offset, &cross_track_direction, &cross_track_nm,
                             &heading_side, &heading_offset, kCrossTrackModeWide);
 
+    if (arc != nullptr) {
+        steer_on_arc(*arc);
+        return;
+    }
     const double look_ahead = cross_track_nm > 0.0 && cross_track_nm <= 3.5 ? 3.0 : 5.0;
     const double along = leg_distance_nm - distance_to_to_nm + look_ahead;
     if (direct_to_active == 1) {
@@ -87,8 +155,8 @@ void steer_on_leg() {
 
 } // namespace
 
-void steer_lnav() {
-    steer_on_leg();
+void steer_lnav(const FlyByArc* arc) {
+    steer_on_leg(arc);
     if (in_hold_pattern()) {
         // In a hold the way flown is the racetrack: the pages and displays
         // show how far off it the aircraft is, not off the leg into the fix

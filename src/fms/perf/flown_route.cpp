@@ -100,7 +100,7 @@ double switch_before(int k) {
     const int last = flown_last();
     if (k < 1 || k >= last || !is_place(active_plan[k])) return 0.0;
     const PathCorner& c = lateral_path().at(k);
-    return c.exists ? c.a : 0.0;
+    return c.exists ? std::min(c.switch_nm, c.in_nm / 2.0) : 0.0;
 }
 
 double distance_to_meet(int k) {
@@ -246,6 +246,13 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
                 d = 0.0;
                 join_extra = c.join_extra + (leg - c.b) - joined;
             }
+        } else if (double left = 0.0; c.exists && c.next == to && on_arc_way(c, here, &left)) {
+            // Round the FROM's arc (or on the leg in still, short of it).
+            d = left + leg - c.b;
+            if (left > 0.0 && exit != nullptr) {
+                exit->path_nm = left;
+                exit_to_leg_end = leg - c.b;
+            }
         } else if (c.exists && c.next == to) {
             const double left = corner_left_after(c, from, to, here);
             d = (left > 0.0 ? flown_left(c, left) : left) + leg - c.b;
@@ -290,6 +297,8 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         // a pass, and the descent began that much early.
         if (c.past_fix() && i == to && d < a)
             after = c.turn_nm - (a - d) + out - c.b;
+        else if (double left = 0.0; i == to && d < a && on_arc_way(c, here, &left))
+            after = left + out - c.b;
         else if (!c.past_fix() && i == to && d < a && nm_between(here, spot(i)) <= std::max(a, c.b))
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
         else
@@ -489,6 +498,8 @@ double path_short_of_from() {
     // sequenced 3 NM and more before a sharp corner is still short of it
     // there, though the aircraft is nearer the TO than the leg is long.
     if (c.exists && c.next == to) {
+        if (double left = 0.0; on_arc_way(c, here, &left))
+            return std::max(0.0, left - c.arc.length_nm() / 2.0);
         const double left = corner_left_after(c, from, to, here);
         return left > 0.0 ? std::max(0.0, flown_left(c, left) - c.flown() / 2.0) : 0.0;
     }
@@ -524,6 +535,16 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
                     : 0.0;
             if (!c.join_steps.empty() && path_nm + joined < c.turn_nm - progress + c.join_steps.back().flown)
                 return put(c, progress + joined + path_nm, c.join_to);
+        } else if (double left = 0.0; c.exists && c.next == to &&
+                                      on_arc_way(c, Spot{aircraft_state.plat, aircraft_state.plon}, &left)) {
+            // Round the FROM's arc, or on the leg in up to it.
+            if (path_nm < left) {
+                const GeoPosition p = arc_point(c.arc, c.arc.length_nm() - left + path_nm);
+                *lat = p.lat;
+                *lon = p.lon;
+                if (index != nullptr) *index = to;
+                return true;
+            }
         } else if (c.exists && c.next == to && c.turn_deg <= 90.0) {
             // In the corner cut before the FROM: on the aircraft's way round
             // it to where it is on the leg out, not at the fix it cuts
@@ -550,6 +571,28 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
         if (!c.past_fix()) return;
         const double into = path_nm - start;
         found = put(c, into, into < c.passed_nm ? stop.index : c.next);
+    });
+    return found;
+}
+
+bool point_on_arc_ahead(double path_nm, double* lat, double* lon, int* index) {
+    const int to = to_waypoint_index;
+    const int last = flown_last();
+    if (!(path_nm >= 0.0) || to < 1 || to > active_plan_last || last < 1) return false;
+    const LateralPath& path = lateral_path();
+    const bool as_flown = turns_reckoned_as_flown();
+    bool found = false;
+    for_each_path_stop(last, [&](const PathStop& stop) {
+        const double start = stop.path_nm - stop.corner_in_nm;
+        const PathCorner& c = path.ahead(stop.index);
+        if (found || !c.arc.exists() || stop.turn_passed_nm >= 0.0 || path_nm < start ||
+            path_nm > stop.corner_end_path_nm || !(as_flown || stop.index == to))
+            return;
+        const GeoPosition p = arc_point(c.arc, path_nm - start);
+        *lat = p.lat;
+        *lon = p.lon;
+        if (index != nullptr) *index = path_nm - start < c.arc.length_nm() / 2.0 ? stop.index : c.next;
+        found = true;
     });
     return found;
 }

@@ -155,3 +155,8 @@ double path_short_of_from();
 // flies it there, and the entry it then flies to or is passing (before the
 // fix is passed, the fix's). False for a point elsewhere.
 bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* index);
+// A point `path_nm` along the path in a fly-by turn's arc ahead (the TO's,
+// reckoned at the speed flown, or any where the turns ahead are): on the arc
+// LNAV flies, not on the legs or the way straight to the TO. Its `index` is
+// the place it lies before.
+bool point_on_arc_ahead(double path_nm, double* lat, double* lon, int* index);

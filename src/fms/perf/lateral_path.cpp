@@ -3,8 +3,10 @@
 #include "data/module_settings.h"
 #include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
+#include "fms/math/air_data.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/flown_route.h"
+#include "fms/perf/vertical_profile.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/route_plan.h"
@@ -67,6 +69,13 @@ double stepped_kt(double kt) {
 double turn_speed_kt() {
     return stepped_kt(hold_speed_kt(std::min(aircraft_state.ground_speed_kt, kCornerTurnMostKt)));
 }
+// The turn being flown and the next ones are reckoned at the speed flown, in
+// whole knots up: an arc reckoned slower than flown is one the aircraft
+// cannot hold, and one reckoned 5 kt faster at 300 kt begins 0.1 NM early.
+double flown_turn_kt() {
+    const double kt = std::max(aircraft_state.ground_speed_kt, aircraft_state.true_airspeed_est_kt);
+    return std::ceil(hold_speed_kt(kt));
+}
 
 // A turn at the far end of a leg out this small cuts nothing worth leaving
 // the leg's far half to; it leaves it in full from twice this.
@@ -99,7 +108,11 @@ double wrapped(double deg) {
 }
 
 constexpr double kTurnStepNm = 0.05;
-constexpr double kTurnLongestNm = 40.0;
+// Past this a turn is stepped no further (steering that never settles). A
+// reversal at cruise speed onto a leg beside the leg in runs past 200
+// degrees and rolls out over 55 NM: one stepped only 40 ended miles off its
+// leg, and the path and its T/D leapt from its end onto the leg.
+constexpr double kTurnLongestNm = 80.0;
 constexpr double kEstablishedOffNm = 0.05;
 constexpr double kEstablishedDeg = 2.0;
 
@@ -212,7 +225,11 @@ int turn_side(const PathCorner& c) {
     return 0;
 }
 
-PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt,
+// An arc tightened to this share of the aircraft's turn is still one it
+// holds near enough.
+constexpr double kArcHeldShare = 0.9;
+
+PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
                      const PathCorner* before = nullptr) {
     PathCorner c;
     c.index = corner;
@@ -252,6 +269,27 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
         }
         return c;
     }
+    // A fly-by turn: the arc of the aircraft's turn tangent to both legs,
+    // flown from where it leaves the leg in whenever LNAV sequences the place.
+    if (!across_gap && active_plan[corner].flyover != 1 && hold_mark(active_plan, corner) == 0) {
+        const GeoPosition in{from.lat, from.lon}, fix{spot(corner).lat, spot(corner).lon},
+            out{spot(next).lat, spot(next).lon};
+        const double radius = hold_turn_radius_nm(arc_kt);
+        c.arc = fly_by_arc(in, fix, out, radius);
+        // Near a pole the legs meet at the fix at another angle than their
+        // courses where they start: too sharp there, it is cut on its chord.
+        // So is a turn whose legs leave no room for an arc the aircraft can
+        // hold (one tightened to fit half of each is flown miles wide).
+        if (turns_past_fix(std::fabs(c.arc.turn_deg)) || c.arc.radius_nm < kArcHeldShare * radius)
+            c.arc = FlyByArc{};
+        if (c.arc.exists()) {
+            c.a = c.b = c.arc.tangent_nm;
+            c.a_point = toward(spot(corner), from, c.a);
+            c.b_point = toward(spot(corner), spot(next), c.b);
+            c.chord = nm_between(c.a_point, c.b_point);
+            return c;
+        }
+    }
     // The turn as the legs meet at the place (the leg in's course there).
     double back = 0.0, ahead = 0.0;
     nm_between(spot(corner), from, &back);
@@ -274,7 +312,8 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
 // What the path is made from: the places of the flown route and how each is
 // flown, the TO and the active leg's start, the switching settings and the
 // turn speed.
-std::uint64_t path_key(const PathSpot& start, double speed_kt) {
+std::uint64_t path_key(const PathSpot& start, double speed_kt, double flown_kt,
+                       const std::vector<double>& arc_kt) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mix = [&h](const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
@@ -284,8 +323,10 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt) {
     const int last = flown_last();
     const int head[] = {last, to_waypoint_index, AdjustTurnDistforAngle};
     mix(head, sizeof head);
-    const double values[] = {start.lat, start.lon, speed_kt, WptChgDist, WptProcChgDist, FlyoverWptChgDist};
+    const double values[] = {start.lat,  start.lon,      speed_kt,         flown_kt,
+                             WptChgDist, WptProcChgDist, FlyoverWptChgDist};
     mix(values, sizeof values);
+    mix(arc_kt.data(), arc_kt.size() * sizeof(double));
     for (int i = 0; i <= last; ++i) {
         const RouteWaypoint& w = active_plan[i];
         const double place[] = {w.lat, w.lon};
@@ -299,6 +340,75 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt) {
 
 LateralPath made_path;
 
+// The speed the turn at place i will be flown at: the true airspeed of the
+// profile made last at that fix (the profile is laid on the path, so the
+// last one's, not one made for this path); 0 where it has none.
+double profile_arc_kt(int i) {
+    const VerticalProfile& v = active_profile();
+    if (!v.built || i >= static_cast<int>(v.entries.size())) return 0.0;
+    const ProfileEntry& e = v.entries[static_cast<std::size_t>(i)];
+    if (e.id != active_plan[i].id || e.speed_kt <= 0.0 || e.altitude_ft == kNoConstraint) return 0.0;
+    return std::ceil(hold_speed_kt(ias_to_tas(e.speed_kt, std::max(e.altitude_ft, 0.0))));
+}
+
+// A turn's speed reckoned anew moves its radius by less than this share:
+// the one reckoned before is kept, so that a profile made on the path does
+// not remake the path it is made on for a knot or two.
+constexpr double kArcRadiusKeptShare = 0.05;
+
+// Nearer than this to where the TO's arc begins the aircraft flies it at
+// about the speed it flies now; farther out it may still slow down (for the
+// descent, an arrival's limit) or speed up before it.
+constexpr double kArcAtSpeedFlownNm = 2.0;
+
+// Whether the TO's arc is reckoned at the speed flown, not at the one the
+// profile has the aircraft fly at its fix (`planned`; 0 none): near where it
+// begins, or where VNAV leaves the speed to the pilot (the profile's speeds
+// are VNAV's).
+bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned, double flown) {
+    if (!(planned > 0.0) || after_to < 1 || VnavSetSpd != 1) return true;
+    const GeoPosition in{start.lat, start.lon}, fix{spot(to).lat, spot(to).lon},
+        out{spot(after_to).lat, spot(after_to).lon};
+    const double tangent = std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
+                                    fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
+    return nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to)) <
+           tangent + kArcAtSpeedFlownNm;
+}
+
+// The speeds the turns ahead are reckoned at: those the profile has the
+// aircraft fly each at where it has one, else the speed flown for the TO's
+// and the one after it and the most a turn ahead is reckoned at beyond. The
+// TO's at the speed flown once the aircraft is near its arc (an arc reckoned
+// slower than flown is one the aircraft cannot hold), not before: reckoned
+// at the speed flown all the way, the TO's arc changed when its fix became
+// the TO (one that fit its legs at the speed planned was cut on its chord at
+// the cruise speed), and the T/D and the altitudes the pages showed moved.
+// Round an arc, all as they were.
+std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& start, double flown, bool keep) {
+    std::vector<double> kt(static_cast<std::size_t>(std::max(last, 0)) + 1, 0.0);
+    for (int i = std::max(to, 1); i < last; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
+                         made_path.arc_kt[k] > 0.0;
+        const double planned = profile_arc_kt(i);
+        if (i == to && keep && had) {
+            kt[k] = made_path.arc_kt[k];
+            continue;
+        }
+        if (i == to && at_speed_flown(to, after_to, start, planned, flown)) {
+            kt[k] = flown;
+            continue;
+        }
+        const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
+        kt[k] =
+            had && (keep || std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) -
+                                      1.0) < kArcRadiusKeptShare)
+                ? made_path.arc_kt[k]
+                : want;
+    }
+    return kt;
+}
+
 // The aircraft this near a turn past the FROM beyond its switching distance
 // turns from where it is.
 constexpr double kTurnFromAircraftNm = 2.0;
@@ -307,6 +417,7 @@ constexpr double kTurnFromAircraftNm = 2.0;
 
 double PathCorner::cut() const {
     if (past_fix()) return a + b - turn_nm;
+    if (arc.exists()) return a + b - arc.length_nm();
     const double c = (a + b - chord) * kept;
     return std::isfinite(c) && c > 1e-6 ? c : 0.0;
 }
@@ -335,8 +446,11 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     double back_to_fix = 0.0;
     nm_between(here, fix, &back_to_fix);
     const bool fix_behind = std::fabs(wrapped(back_to_fix - heading)) > 90.0;
+    // Far from all of it: every step lies within the turn's length of its
+    // first (for a turn stepped from the aircraft, where it stood then, not
+    // the fix: one stepped anew miles down the leg out was left a tenth in).
     if ((along_out > c.b + kTurnStepNm && off_out < kTurnLeftOnLegNm && fix_behind) ||
-        to_fix > c.a + c.turn_nm + reach)
+        nm_between(c.steps.front().at, here) > c.turn_nm + reach)
         return c.turn_nm;
     // The nearest point on a flat measure about the fix (the turn spans a
     // few miles), its heading counting. A reversal may be turned either way
@@ -406,6 +520,19 @@ double join_progress(const PathCorner& c, const PathSpot& here) {
     return std::clamp(t.flown + std::clamp(ahead, -kTurnStepNm, kTurnStepNm), 0.0, c.join_steps.back().flown);
 }
 
+// Farther than this from the way round a fly-by arc (its leg in, the arc,
+// its leg out), the aircraft is not flying it: it intercepts its leg as
+// LNAV steers any other.
+constexpr double kOnArcNm = 1.0;
+
+bool on_arc_way(const PathCorner& c, const PathSpot& here, double* left) {
+    if (!c.arc.exists()) return false;
+    double right = 0.0;
+    const double along = arc_progress(c.arc, GeoPosition{here.lat, here.lon}, &right);
+    *left = c.arc.length_nm() - along;
+    return std::fabs(right) <= kOnArcNm;
+}
+
 PathSpot point_in_turn(const PathCorner& c, double into_nm) {
     if (!c.past_fix() || c.steps.empty()) return spot(c.index);
     const bool joining = into_nm > c.turn_nm && !c.join_steps.empty();
@@ -432,10 +559,23 @@ const PathCorner& LateralPath::at(int i) const {
 }
 
 PathCorner path_corner(int corner, const PathSpot& from, int next) {
-    return corner_of(corner, from, next, turn_speed_kt());
+    return corner_of(corner, from, next, turn_speed_kt(), flown_turn_kt());
 }
 
 namespace {
+
+// The radius the aircraft turns at now: the autopilot turns at a rate its
+// true airspeed allows; over the ground the turn is as wide as the ground
+// speed makes it. At the speeds flown, not in the steps the turns ahead are
+// reckoned in: a turn reckoned 2.5 kt slow is 0.1 NM short over a reversal,
+// and the T/D placed on it stands off where the descent begins.
+double radius_flown_nm() {
+    const double ground = hold_speed_kt(aircraft_state.ground_speed_kt);
+    const double air = aircraft_state.true_airspeed_est_kt > 0.0
+                           ? hold_speed_kt(aircraft_state.true_airspeed_est_kt)
+                           : ground;
+    return hold_turn_radius_nm(air) * ground / air;
+}
 
 // LNAV's turn from the aircraft onto the leg from place `from` to the TO, as
 // it steers it, at the speed flown.
@@ -450,45 +590,108 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
         c.out_nm = nm_between(spot(from), spot(to), &c.out_course);
         c.a_point = spot(from);
     }
+    // Stepped as LNAV steers onto the leg: no fly-by arc of the corner it
+    // was planned as is flown (LNAV steered round one the steps knew nothing
+    // of, and the aircraft stood 0.3 NM off them, and off the T/D).
+    c.arc = FlyByArc{};
     c.from_aircraft = true;
     TurnStep t;
     t.at = PathSpot{aircraft_state.plat, aircraft_state.plon};
     t.heading = aircraft_state.map_heading_deg;
-    // The autopilot turns at a rate its true airspeed allows; over the
-    // ground the turn is as wide as the ground speed makes it. At the speeds
-    // flown, not in the steps the turns ahead are reckoned in: stepped once
-    // and kept, a turn reckoned 2.5 kt slow is 0.1 NM short over a reversal,
-    // and the T/D placed on it stands off where the descent begins.
-    const double ground = hold_speed_kt(aircraft_state.ground_speed_kt);
-    const double air = aircraft_state.true_airspeed_est_kt > 0.0
-                           ? hold_speed_kt(aircraft_state.true_airspeed_est_kt)
-                           : ground;
-    step_turn(c, hold_turn_radius_nm(air) * ground / air, &t);
+    c.stepped_radius_nm = radius_flown_nm();
+    step_turn(c, c.stepped_radius_nm, &t);
     return c;
+}
+
+// A turn stepped from the aircraft whose radius at the speeds flown now
+// differs from the one it was stepped at by more than this share is stepped
+// again from where the aircraft is: a reversal begun at 311 kt and flown
+// climbing at 331 swung 0.7 NM wide of its steps, and the T/D placed on them
+// stood that far off where the aircraft flew.
+constexpr double kRestepRadiusShare = 0.01;
+bool flown_at_another_radius(const PathCorner& turn) {
+    return turn.from_aircraft && turn.stepped_radius_nm > 0.0 &&
+           std::fabs(radius_flown_nm() / turn.stepped_radius_nm - 1.0) > kRestepRadiusShare;
 }
 
 // A reversal's way round is a near thing where the leg out runs back along
 // the leg in: the autopilot may take the other way from the one the turn
-// was stepped for. Once the aircraft has turned this far the other way, the
-// turn is stepped again from where it is.
+// was stepped for. Once the aircraft has turned this far the other way,
+// before it turned as far the way stepped, the turn is stepped again from
+// where it is. The turn is summed as it is flown, not read off the heading
+// wrapped: a reversal flown through more than 180 degrees read as one taken
+// the other way, and was stepped anew from mid-turn miles off. Nor does the
+// roll-out onto the leg, turning back a little, take the other way round.
 constexpr double kOtherWayDeg = 5.0;
 bool turning_the_other_way(const PathCorner& turn) {
-    if (turn.steps.empty()) return false;
-    const double turned = wrapped(aircraft_state.map_heading_deg - turn.steps.front().heading);
     const int side = turn_side(turn);
-    return side != 0 && std::fabs(turned) > kOtherWayDeg && (turned > 0.0 ? 1 : -1) != side;
+    if (side == 0) return false;
+    const double heading = aircraft_state.map_heading_deg;
+    if (!turn.seen) {
+        turn.seen = true;
+        turn.turned_deg = turn.most_turned_deg = 0.0;
+        turn.seen_heading = turn.steps.front().heading;
+    }
+    turn.turned_deg += wrapped(heading - turn.seen_heading);
+    turn.seen_heading = heading;
+    turn.most_turned_deg = std::max(turn.most_turned_deg, side * turn.turned_deg);
+    return turn.most_turned_deg < kOtherWayDeg && side * turn.turned_deg < -kOtherWayDeg;
+}
+
+// Off the turn stepped from the aircraft by more than this, and off the leg
+// it joins, the aircraft flies another turn than the one stepped (one flown
+// wider at a speed gained in it, or on past a turn stepped only so far): the
+// turn is stepped again from where it is, as a turn begun off a leg is
+// joined from aside past the same distance (kJoinOffNm). Left later, the path
+// measured on the turn stepped stands miles off the aircraft.
+constexpr double kFlownOffTurnNm = 1.0;
+double off_leg_nm(const PathSpot& a, const PathSpot& b, const PathSpot& here) {
+    double leg_course = 0.0, course = 0.0;
+    const double leg = nm_between(a, b, &leg_course);
+    const double d = nm_between(a, here, &course);
+    const double along = d * std::cos(radians(course - leg_course));
+    return along < 0.0 || along > leg ? 1e18 : std::fabs(d * std::sin(radians(course - leg_course)));
+}
+bool flown_off_the_turn(const PathCorner& turn) {
+    if (!turn.from_aircraft || turn.steps.empty()) return false;
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    const double into = turn_progress(turn, here, aircraft_state.map_heading_deg);
+    if (nm_between(point_in_turn(turn, into), here) <= kFlownOffTurnNm) return false;
+    if (off_leg_nm(spot(turn.index), spot(turn.next), here) <= kFlownOffTurnNm) return false;
+    for (const TurnStep& t : turn.join_steps)
+        if (nm_between(t.at, here) <= kFlownOffTurnNm) return false;
+    return turn.join_to < 0 || off_leg_nm(spot(turn.next), spot(turn.join_to), here) > kFlownOffTurnNm;
+}
+
+// The turn past the FROM stepped from the aircraft no longer holds it: it
+// turns the other way round, or flies off it. Not once it is flown through:
+// round the TO's arc after a reversal the aircraft stands miles off the turn
+// behind it, and stepped anew from there pass after pass the turn added
+// miles to the path and put the T/D shown off it.
+bool turn_left_for_another(const PathCorner& turn) {
+    if (turn.steps.empty()) return false;
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    if (turn_progress(turn, here, aircraft_state.map_heading_deg) >= turn.turn_nm) return false;
+    return turning_the_other_way(turn) || flown_off_the_turn(turn);
 }
 
 // Sequenced off both its leg in and its leg out, far from where its corner
 // leaves the leg in, after a turn past the place before that ended short of
 // its leg out (a reversal onto a leg too short to join: `turned_before`), the
 // aircraft joins the leg to the TO from where it is, as LNAV steers it: not
-// abeam on it.
+// abeam on it. So it does heading more than a right angle off that leg (the
+// FROM and the place before it sequenced at once, the leg between them
+// shorter than the switching distance): LNAV turns it round onto the leg,
+// which the way along it from abeam did not count (12 NM short).
 bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int from, int to,
                       const PathSpot& here) {
     // Only after a turn past the place before: one that ended short of its
-    // leg out, or one the aircraft flew wider than it was reckoned.
-    if (!(turned_before.past_fix() && turned_before.next == from)) return false;
+    // leg out, or one the aircraft flew wider than it was reckoned; or
+    // heading away from the leg.
+    double leg_course = 0.0;
+    nm_between(spot(from), spot(to), &leg_course);
+    const bool heading_away = std::fabs(wrapped(aircraft_state.map_heading_deg - leg_course)) > 90.0;
+    if (!(turned_before.past_fix() && turned_before.next == from) && !heading_away) return false;
     // A hold's fix is left round its pattern, not joined from aside.
     if (lnav_engaged != 1 || flies_straight_to_to() || (hold_armed != 0 && holding_active != 0) ||
         hold_mark(active_plan, from) != 0)
@@ -516,41 +719,85 @@ const PathCorner& turned_before(const LateralPath& p, int from) {
 
 } // namespace
 
+namespace {
+
+// Whether the aircraft is round the FROM's or the TO's arc of path `p`.
+bool in_arc(const LateralPath& p) {
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
+    for (const PathCorner* c : {&p.from_corner(std::max(from, 0)), &p.to_corner}) {
+        double left = 0.0;
+        if (c->exists && on_arc_way(*c, here, &left) && left >= 0.0 && left <= c->arc.length_nm())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 const LateralPath& lateral_path() {
     const GeoPosition leg_start = active_leg_start();
     const PathSpot start{leg_start.lat, leg_start.lon};
     const double speed = turn_speed_kt();
-    const std::uint64_t key = path_key(start, speed);
+    // Round an arc the aircraft keeps the one it began: laid anew at each
+    // step of a speed changing in the turn, it would stand off where the
+    // aircraft turns. So it does when LNAV sequences the TO there (in the
+    // middle of a wide arc): the TO's arc becomes the FROM's as it was
+    // (reckoned anew at 554 kt, an arc begun at 541 stood 0.7 NM outside the
+    // aircraft, and the T/D on it).
+    const int from_now = to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last
+                             ? previous_place(active_plan, to_waypoint_index)
+                             : -1;
+    const bool round_arc = made_path.built &&
+                           (made_path.to == to_waypoint_index || (from_now >= 1 && made_path.to == from_now)) &&
+                           in_arc(made_path);
+    const double flown = round_arc ? made_path.flown_kt : flown_turn_kt();
+    const int last = flown_last();
+    const int to = to_waypoint_index;
+    const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
+    std::vector<double> arc_kt = arcs_kt(to, last, after_to, start, flown, round_arc);
+    const std::uint64_t key = path_key(start, speed, flown, arc_kt);
     if (made_path.built && made_path.key == key &&
-        !(made_path.from_turn.from_aircraft && turning_the_other_way(made_path.from_turn)))
+        !(made_path.from_turn.from_aircraft && turn_left_for_another(made_path.from_turn)) &&
+        !flown_at_another_radius(made_path.from_turn))
         return made_path;
     LateralPath p;
     p.key = key;
     p.built = true;
-    p.to = to_waypoint_index;
-    p.last = flown_last();
+    p.flown_kt = flown;
+    p.arc_kt = std::move(arc_kt);
+    p.to = to;
+    p.last = last;
     if (p.last >= 1) {
+        const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
+        // The FROM's turn at the speed flown; the arcs ahead at the speed
+        // the aircraft will fly each at (arcs_kt):
+        // reckoned at the speed now or at one speed for all, the gate's path
+        // was miles off the one flown, and the T/D shown there stood off
+        // where the descent began.
         p.corners.resize(static_cast<std::size_t>(p.last) + 1);
         for (int i = 1; i < p.last; ++i) {
             if (!is_place(active_plan[i])) continue;
             const int before = previous_place(active_plan, i);
             if (before < 0) continue;
-            p.corners[static_cast<std::size_t>(i)] =
-                corner_of(i, spot(before), next_place(active_plan, i + 1, p.last), speed,
-                          &p.corners[static_cast<std::size_t>(before)]);
+            p.corners[static_cast<std::size_t>(i)] = corner_of(
+                i, spot(before), next_place(active_plan, i + 1, p.last), speed,
+                i == from                                     ? flown
+                : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
+                                                              : kCornerTurnMostKt,
+                &p.corners[static_cast<std::size_t>(before)]);
         }
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
         // switching distance: a fix reached on a direct, or sequenced with
         // LNAV off), at its heading. Kept while the TO stays.
-        const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
         const PathCorner& kept = made_path.from_turn;
         const PathSpot here{aircraft_state.plat, aircraft_state.plon};
         if (from >= 1 && direct_to_active != 1) {
             const PathCorner& c = p.at(from);
             if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
-                !turning_the_other_way(kept))
+                !(kept.from_aircraft && turn_left_for_another(kept)) && !flown_at_another_radius(kept))
                 p.from_turn = kept;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&
@@ -562,10 +809,37 @@ const LateralPath& lateral_path() {
             }
         }
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner =
-                corner_of(p.to, start, p.to < p.last ? next_place(active_plan, p.to + 1, p.last) : -1, speed,
-                          from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
+            p.to_corner = corner_of(p.to, start, after_to, speed,
+                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                                        ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                                        : flown,
+                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
     }
     made_path = std::move(p);
     return made_path;
+}
+
+const FlyByArc* arc_flown_now() {
+    const int to = to_waypoint_index;
+    if (to < 1 || to > active_plan_last || (hold_armed != 0 && holding_active != 0)) return nullptr;
+    const LateralPath& p = lateral_path();
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    double left = 0.0;
+    const int from = previous_place(active_plan, to);
+    if (direct_to_active != 1 && from >= 1) {
+        const PathCorner& c = p.from_corner(from);
+        if (c.exists && c.next == to && on_arc_way(c, here, &left) && left > 0.0 &&
+            left < c.arc.length_nm() + c.switch_nm + kTurnFromAircraftNm)
+            return &c.arc;
+    }
+    const PathCorner& c = p.to_corner;
+    if (c.exists && on_arc_way(c, here, &left) && left <= c.arc.length_nm()) return &c.arc;
+    return nullptr;
+}
+
+bool to_passed_on_arc() {
+    const FlyByArc* arc = arc_flown_now();
+    if (arc == nullptr || arc != &lateral_path().to_corner.arc) return false;
+    return arc_progress(*arc, GeoPosition{aircraft_state.plat, aircraft_state.plon}) >=
+           arc->length_nm() / 2.0;
 }

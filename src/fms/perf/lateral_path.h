@@ -6,6 +6,8 @@
 // (flown_route.h) reads it, so none works a turn out again pass after pass.
 #pragma once
 
+#include "fms/guidance/lateral_guidance.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +44,9 @@ struct PathCorner {
     double b = 0.0;
     double chord = 0.0;
     double kept = 1.0;
+    // A fly-by turn flown on its arc (a and b its tangent distance); no arc
+    // where it is cut on its chord.
+    FlyByArc arc;
     // A turn past the place (too sharp to fly by): LNAV sequences it `a`
     // before it and steers onto the leg out, established `b` along it after
     // `turn_nm`; it passes the place (nearest) `passed_nm` into the turn.
@@ -56,8 +61,17 @@ struct PathCorner {
     std::vector<TurnStep> join_steps; // that join, from the turn's end
     int join_to = -1;                 // the place it flies to then
     bool from_aircraft = false;       // stepped from where the aircraft turned it
+    double stepped_radius_nm = 0.0;   // the turn radius it was stepped at from there
     // How far into it the aircraft was found last (the turn being flown).
     mutable double last_progress = 0.0;
+    // How far the aircraft has turned since the turn began (right positive,
+    // not wrapped: a reversal flown past 180 degrees is still the way it
+    // began), the most it turned the way stepped, and its heading when last
+    // seen (the turn being flown).
+    mutable double turned_deg = 0.0;
+    mutable double most_turned_deg = 0.0;
+    mutable double seen_heading = 0.0;
+    mutable bool seen = false;
     bool past_fix() const { return turn_nm >= 0.0; }
 
     // What the aircraft saves on the legs by the corner (NM); none where the
@@ -71,6 +85,10 @@ struct PathCorner {
 
 struct LateralPath {
     std::uint64_t key = 0;
+    double flown_kt = 0.0; // the speed the FROM's turn is reckoned at
+    // By plan index: the speed each turn ahead is reckoned at (where the
+    // profile has the aircraft there).
+    std::vector<double> arc_kt;
     bool built = false;
     int to = -1;
     int last = -1;
@@ -94,6 +112,19 @@ struct LateralPath {
 // changed since it was asked for last.
 const LateralPath& lateral_path();
 
+// The fly-by turn LNAV steers along now: the FROM's until the aircraft is
+// through it (on the leg in still where the TO was sequenced before the arc
+// begins), else the TO's from where its arc begins (at speed, before the TO
+// is sequenced); null for none (in a hold, on a direct's start, flying
+// straight to the TO).
+const FlyByArc* arc_flown_now();
+
+// Whether the aircraft, round the TO's arc, has passed the middle of it,
+// where the path passes the fix: a wide arc (at speed, the turn not
+// anticipated) passes it farther out than its switching distance, and the
+// TO is sequenced there.
+bool to_passed_on_arc();
+
 // How many turns past the FROM were stepped from the aircraft (each may turn
 // elsewhere than the turn reckoned ahead): a point placed on the path before
 // the last one may stand off the way it is flown now. Beside the path, not
@@ -116,6 +147,12 @@ double join_progress(const PathCorner& c, const PathSpot& here);
 // down to the most a turn ahead is reckoned at): only then does a point of
 // one stand where the aircraft will fly it.
 bool turns_reckoned_as_flown();
+
+// Whether an aircraft at `here` flies the way round the fly-by arc of `c`
+// (on its leg in, round it or on its leg out, near it): then what is left of
+// it to fly to its end in `left` (with the leg in up to it; below 0 past it).
+// Not with no arc, or far off it.
+bool on_arc_way(const PathCorner& c, const PathSpot& here, double* left);
 
 // The point `into_nm` into the turn past place `c` (on into the join after
 // it, where it has one).

@@ -140,6 +140,9 @@ ProfilePoint point_on_path(int end, double path_nm, double end_path_nm, double a
         // In the turn past the FROM being flown: where LNAV flies it, not
         // on the way straight to the TO.
         p.exists = true;
+    } else if (point_on_arc_ahead(path_nm, &p.lat, &p.lon, &p.index)) {
+        // Round a fly-by turn ahead: on its arc.
+        p.exists = true;
     } else if (((on_way || flies_straight_to_to()) && legs >= 0.0 && legs < to_legs) || short_of_leg ||
                wide_short_of_to) {
         // Before the TO: on the way the aircraft flies to it, not on its leg

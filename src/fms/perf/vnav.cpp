@@ -29,6 +29,7 @@
 #include "sim/aircraft_state.h"
 #include "sim/key_events.h"
 #include "sim/panel_services.h"
+#include "sim/sim_var_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +227,9 @@ void climb_on_from_own_level() {
         call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
 }
 
+// Within this below the level the climb goes to, the MCP holds it.
+constexpr double kLevelNearFt = 2000.0;
+
 // In the climb the target is the constraint ahead that caps the climb, else
 // the level the climb goes to (the cruise altitude, or lower where the rest
 // of the route could not be descended from it: then the TOC and TOD move to
@@ -234,6 +238,7 @@ void climb_on_from_own_level() {
 void keep_climb_target() {
     if (vnav_phase != VnavPhase::Climb || cruise_altitude <= 0 || !valid_to()) {
         climb_constraint_index = 0;
+        climb_level_due = 0;
         return;
     }
     const int held = cap_held_to_fix();
@@ -250,6 +255,7 @@ void keep_climb_target() {
         // the next sequencing).
         update_toc_tod(kTodLocate);
         target_entry(k);
+        climb_level_due = 0;
         call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
         return;
     }
@@ -271,33 +277,62 @@ void keep_climb_target() {
     if (active_profile().path.empty()) update_toc_tod(kTodLocate);
     const double level = climb_target_level();
     const double target = level;
-    if (target == vertical_target_altitude) return;
+    // An altitude on the MCP above a level lowered comes down to it once the
+    // aircraft nears it, for the level-off (an event on the way sends it
+    // sooner): the level is reckoned again from an aircraft that climbs
+    // slower than planned, and lowered each time at once the autopilot got
+    // an altitude a hundred feet lower pass after pass, no event calling.
+    // With no level lowered, one the pilot set above it stays, as before.
+    const bool above = sim_var_object.get_autopilot_altitude_lock_var_ft() > target + kSameLevelFt;
+    const bool comes_down = above && aircraft_state.indicated_altitude_ft > target - kLevelNearFt;
+    if (target == vertical_target_altitude) {
+        if (!above) climb_level_due = 0;
+        if (climb_level_due == 1 && comes_down && vnav_engaged == 1 && vnav_altitude_set == 1) {
+            climb_level_due = 0;
+            call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
+        }
+        return;
+    }
     update_toc_tod(kTodLocate);
     vertical_target_lat = toc_lat;
     vertical_target_lon = toc_lon;
     vertical_target_altitude = target;
     // A lower altitude the pilot holds on the MCP stays until VNAV commands
-    // the climb again (at the next waypoint); one above the level comes down.
-    if (aircraft_state.ap_altitude_lock_ft > vertical_target_altitude + kSameLevelFt || level == cruise ||
-        cap_passed)
-        call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
+    // the climb again (at the next waypoint).
+    const bool now = comes_down || level == cruise || cap_passed;
+    climb_level_due = !now && above ? 1 : 0;
+    if (now) call_for_vnav_targets(VnavReason::ClimbTarget, kAltitudeTarget);
 }
 
 // In the cruise VNAV starts down from the altitude flown: once a second the
 // pages' TOD follows an aircraft the pilot took above or below the level it
 // was found from, and a route changed since the profile was built gets its
-// own. So does a turn past the FROM stepped anew from the aircraft (at the
-// speed it flies, wider than the turn reckoned ahead): the descent begins by
-// the distance along the path now, and a TOD left on the turn reckoned
-// before stands off the one flown, short of where the descent begins. One
-// held at a fix too: the descent from there is measured anew on the longer
-// turn (kept, it began as far past the fix as the turn had grown).
+// own. So does a path made anew (a turn past the FROM stepped from the
+// aircraft at the speed it flies, wider than the turn reckoned ahead; a
+// fly-by arc reckoned at a new speed flown): the descent begins by the
+// distance along the path now, and a TOD left on the turns reckoned before
+// stands off the one flown, short of where the descent begins. One held at
+// a fix too: the descent from there is measured anew on the longer turn
+// (kept, it began as far past the fix as the turn had grown).
+// A path made anew places it at once, not on the next second: the descent
+// read off the new path began as much early as it is shorter than the one
+// the T/D shown stood on. So does a turn past the FROM stepped anew on the
+// path kept (a reversal flown wide, stepped again from the aircraft): the
+// descent began 0.7 NM early on the turn it cut. So in the climb too, where
+// the climb meets the descent (the climb's target keeps that T/D once a
+// second): an arc reckoned anew at each step of the speed climbing left the
+// T/D shown 0.1 NM beyond where the descent began.
 void keep_tod_with_altitude() {
-    if (frame_slot != 0 || !valid_to()) return;
-    lateral_path();
-    const unsigned from_turn = from_turns_stepped;
-    const bool turned_anew = from_turn != tod_from_turns;
-    tod_from_turns = from_turn;
+    if (!valid_to()) return;
+    const std::uint64_t path_key = lateral_path().key;
+    const bool turned_anew = from_turns_stepped != tod_from_turns || path_key != tod_path_key;
+    const bool climbing = vnav_phase == VnavPhase::Climb;
+    if (frame_slot != 0 && (!turned_anew || (vnav_phase != VnavPhase::Cruise && !climbing))) return;
+    tod_from_turns = from_turns_stepped;
+    if (climbing) {
+        if (turned_anew) update_toc_tod(kTodLocate);
+        return;
+    }
     if (vnav_phase != VnavPhase::Cruise) return;
     if (std::fabs(aircraft_state.indicated_altitude_ft - tod_altitude) > kSameLevelFt ||
         vertical_profile.revision != profile_points_revision || turned_anew)
@@ -425,6 +460,7 @@ void update_toc_tod(int mode) {
         vnav_transition(VnavTransition::NewLevel);
     }
     show_tod(locate_vertical_profile(at));
+    tod_path_key = lateral_path().key;
 }
 
 void update_vnav_target_at_sequencing() {
@@ -514,8 +550,11 @@ void update_vertical_guidance() {
     vnav_engagement_seen = vnav_engaged;
     detect_toc();
     // The T/D read is the one of the level flown.
+    const double tod_was_lat = tod_lat, tod_was_lon = tod_lon;
     keep_tod_with_altitude();
-    if (detect_tod()) on_tod_passed();
+    // A T/D placed again is shown a pass before the descent begins by it:
+    // begun at once, the descent began short of the T/D the pages showed.
+    if (tod_lat == tod_was_lat && tod_lon == tod_was_lon && detect_tod()) on_tod_passed();
     route_distance_summary();
     keep_climb_target();
     keep_predictions_with_aircraft();

@@ -7,6 +7,8 @@
 
 #include "data/performance_values.h"
 
+#include <cstdint>
+
 // Cruise altitude (ft; 0 = none) and the route file's "CruiseAlt", which the
 // next EXEC adopts when positive.
 inline int& cruise_altitude = performance_values.cruise_altitude;
@@ -42,6 +44,9 @@ inline int tod_sequence_index = 0;
 // The path's turns past the FROM stepped from the aircraft
 // (from_turns_stepped) when the TOD was last kept.
 inline unsigned tod_from_turns = 0;
+// The path's key when the TOD was last located: the path made anew (its
+// turns reckoned at another speed flown) places it again.
+inline std::uint64_t tod_path_key = 0;
 
 // Results of the profile prediction.
 inline double predicted_cruise_altitude_ft = 0.0;
@@ -73,6 +78,9 @@ inline int flown_plan_edited = 0;
 // The climb constraint VNAV climbs to (an entry of the active plan); 0 while
 // it climbs to the cruise altitude.
 inline int climb_constraint_index = 0;
+// 1 while the level the climb goes to, lowered below the MCP's altitude,
+// waits to go to the autopilot until the aircraft nears it.
+inline int climb_level_due = 0;
 
 // Speed restrictions: 1.0 while the climb limit speed is commanded; 1.0 once
 // the descent limit speed was sent (0 again at the TOC); 1 once the speed of
