@@ -527,9 +527,13 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {136000024, 1,
          "a 110 degree turn near a pole flown by at FL380 (once reckoned 128, past the fix): the descent "
          "begun 2.3 NM before a T/D in its corner, cut on its chord from 6 NM before the fix"},
+        {137000113, 1,
+         "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
+         "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
+         "late and the descent begun 1.8 NM before it"},
         {137000250, 1,
-         "a 92 degree fly-by near a pole at FL400, the switching distance from the turn where the legs meet: "
-         "the descent begun 1.9 NM before a T/D drawn on the leg, measured on the corner's chord"},
+         "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
+         "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
