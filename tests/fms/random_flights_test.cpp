@@ -530,10 +530,16 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {84000063, 1, "swung 24 NM wide of a turn, LNAV straight to the TO: the descent begun 2 NM early"},
+        {84000063, 1,
+         "swung 24 NM wide of a turn, LNAV straight to the TO: flies clean now, but judged on a path the "
+         "checker lays straight to the TO while the aircraft still turns"},
+        {137000113, 1,
+         "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
+         "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
+         "late and the descent begun 1.8 NM before it"},
         {137000250, 1,
-         "a 92 degree fly-by near a pole at FL400, the switching distance from the turn where the legs meet: "
-         "the descent begun 1.9 NM before a T/D drawn on the leg, measured on the corner's chord"},
+         "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
+         "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
