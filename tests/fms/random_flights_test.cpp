@@ -389,6 +389,10 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {134000160, 1, "a T/D on the path at FL218 after a climb held to its fix", true},
     {136000024, 1, "a 110 degree turn near a pole flown by at FL380 on its arc, the T/D in it", true},
+    {138000215, 1, "a turn past a fix near a pole, the TO's arc begun climbing: the turn not stepped anew", true},
+    {140000057, 1, "a turn past a fix near the south pole, the TO's arc begun at FL370: the T/D stays ahead", true},
+    {141000140, 1, "a reversal 57 NM back, the TO's arc begun climbing at FL345: the turn not stepped anew", true},
+    {139000111, 1, "a T/D in a reversal past the TO, farther from it than the climbing aircraft: ahead", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

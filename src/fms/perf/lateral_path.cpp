@@ -607,11 +607,17 @@ PathCorner turn_from_aircraft(const PathCorner& plan_turn, int from, int to) {
 // differs from the one it was stepped at by more than this share is stepped
 // again from where the aircraft is: a reversal begun at 311 kt and flown
 // climbing at 331 swung 0.7 NM wide of its steps, and the T/D placed on them
-// stood that far off where the aircraft flew.
+// stood that far off where the aircraft flew. Only while the aircraft is in
+// it: one flown through and climbed on from is no turn to step again (a
+// reversal turned 57 NM back was stepped anew from the aircraft as it began
+// the TO's arc, and the T/D laid round it stood miles behind the climb).
 constexpr double kRestepRadiusShare = 0.01;
 bool flown_at_another_radius(const PathCorner& turn) {
-    return turn.from_aircraft && turn.stepped_radius_nm > 0.0 &&
-           std::fabs(radius_flown_nm() / turn.stepped_radius_nm - 1.0) > kRestepRadiusShare;
+    if (!turn.from_aircraft || !(turn.stepped_radius_nm > 0.0) || turn.steps.empty() ||
+        !(std::fabs(radius_flown_nm() / turn.stepped_radius_nm - 1.0) > kRestepRadiusShare))
+        return false;
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    return turn_progress(turn, here, aircraft_state.map_heading_deg) < turn.turn_nm;
 }
 
 // A reversal's way round is a near thing where the leg out runs back along
@@ -733,6 +739,23 @@ bool in_arc(const LateralPath& p) {
     return false;
 }
 
+// Whether the aircraft is round the TO's arc of path `p`: LNAV steers it off
+// the leg out of the turn past the FROM on purpose, so it has not left that
+// turn for another, nor flies it at another radius.
+bool round_to_arc(const LateralPath& p) {
+    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
+    double left = 0.0;
+    return p.built && p.to == to_waypoint_index && p.to_corner.exists && on_arc_way(p.to_corner, here, &left) &&
+           left >= 0.0 && left <= p.to_corner.arc.length_nm();
+}
+
+// The turn past the FROM stepped from the aircraft no longer holds where it
+// flies: stepped again from where it is.
+bool from_turn_lost(const PathCorner& turn) {
+    return !round_to_arc(made_path) &&
+           ((turn.from_aircraft && turn_left_for_another(turn)) || flown_at_another_radius(turn));
+}
+
 } // namespace
 
 const LateralPath& lateral_path() {
@@ -757,10 +780,7 @@ const LateralPath& lateral_path() {
     const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
     std::vector<double> arc_kt = arcs_kt(to, last, after_to, start, flown, round_arc);
     const std::uint64_t key = path_key(start, speed, flown, arc_kt);
-    if (made_path.built && made_path.key == key &&
-        !(made_path.from_turn.from_aircraft && turn_left_for_another(made_path.from_turn)) &&
-        !flown_at_another_radius(made_path.from_turn))
-        return made_path;
+    if (made_path.built && made_path.key == key && !from_turn_lost(made_path.from_turn)) return made_path;
     LateralPath p;
     p.key = key;
     p.built = true;
@@ -797,7 +817,7 @@ const LateralPath& lateral_path() {
             const PathCorner& c = p.at(from);
             if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
-                !(kept.from_aircraft && turn_left_for_another(kept)) && !flown_at_another_radius(kept))
+                !from_turn_lost(kept))
                 p.from_turn = kept;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&
