@@ -95,7 +95,7 @@ void steer_on_arc(const FlyByArc& arc) {
         inside ? std::max(kArcReachLeastNm, kArcReachInsideRadii * hold_turn_radius_nm(speed))
                : std::max(kArcReachLeastNm / 2.0, kArcReachOutsideRadii * hold_turn_radius_nm(speed));
     const double intercept =
-        std::clamp(degrees(std::atan(right / reach)), -kArcInterceptMostDeg, kArcInterceptMostDeg);
+        std::clamp(degrees(std::atan2(right, reach)), -kArcInterceptMostDeg, kArcInterceptMostDeg);
     steer_point = arc_point(arc, along + lag_nm);
     command(magnetic_heading(floored_mod(way_course_at_aircraft(arc, along + lag_nm) - intercept, 360.0)));
     cross_track_nm = std::fabs(right);
