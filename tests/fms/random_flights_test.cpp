@@ -544,6 +544,11 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {137000250, 1,
          "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
          "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
+        {138000196, 1, "levelled off 7 NM from the pages' T/C at TO 2, 9851 ft (not traced yet)"},
+        {141000277, 1,
+         "began the descent 12 NM before the pages' T/D at TO 6, FL310, the T/D 3.3 NM off the path flown "
+         "(not traced yet)"},
+        {143000118, 1, "at TO 4, FL310 the T/D drawn 9.9 NM off the path flown (not traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
