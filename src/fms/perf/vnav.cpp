@@ -307,21 +307,12 @@ void keep_climb_target() {
 // In the cruise VNAV starts down from the altitude flown: once a second the
 // pages' TOD follows an aircraft the pilot took above or below the level it
 // was found from, and a route changed since the profile was built gets its
-// own. So does a path made anew (a turn past the FROM stepped from the
-// aircraft at the speed it flies, wider than the turn reckoned ahead; a
-// fly-by arc reckoned at a new speed flown): the descent begins by the
-// distance along the path now, and a TOD left on the turns reckoned before
-// stands off the one flown, short of where the descent begins. One held at
-// a fix too: the descent from there is measured anew on the longer turn
-// (kept, it began as far past the fix as the turn had grown).
-// A path made anew places it at once, not on the next second: the descent
-// read off the new path began as much early as it is shorter than the one
-// the T/D shown stood on. So does a turn past the FROM stepped anew on the
-// path kept (a reversal flown wide, stepped again from the aircraft): the
-// descent began 0.7 NM early on the turn it cut. So in the climb too, where
-// the climb meets the descent (the climb's target keeps that T/D once a
-// second): an arc reckoned anew at each step of the speed climbing left the
-// T/D shown 0.1 NM beyond where the descent began.
+// own. A path made anew or a turn past the FROM stepped anew (a fly-by arc
+// reckoned at a new speed, a reversal flown wide) places it at once, in the
+// climb too where the climb meets the descent: read off the new path on the
+// next second, the descent began as much short of the T/D shown as the path
+// had shortened (0.1-0.7 NM). One held at a fix is measured anew on the
+// longer turn (kept, it began as far past the fix as the turn had grown).
 void keep_tod_with_altitude() {
     if (!valid_to()) return;
     const std::uint64_t path_key = lateral_path().key;
