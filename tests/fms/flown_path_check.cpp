@@ -150,20 +150,33 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
     points_.clear();
     crossings_.clear();
     start_nm_ = 0.0;
+    joins_aside_ = false;
     if (ahead.empty()) return;
     const Fix& to = ahead.front();
     // Start: abeam on the active leg, or straight from the aircraft.
     bool on_leg = false, joining = false, turning = false, steered = false;
+    std::size_t first = 0; // the first fix of `ahead` the path flies to
     double heading = 0.0; // where a turn past a fix ended aside its leg out
     if (leg_start != nullptr) {
         const Polar leg = polar(leg_start->lat, leg_start->lon, to.lat, to.lon);
         const Beside me = beside(leg_start->lat, leg_start->lon, leg.course, lat, lon);
         // Sequenced in a turn past the leg's start, well aside the leg: it
-        // steers for the leg after from where it is.
+        // steers for the leg after from where it is while within its reach
+        // of that leg, however far off the leg in (swung wide of a hairpin,
+        // 18 NM off the leg in and 12 off the leg after); beyond that reach
+        // it flies straight to the TO, the fix passed where it stands.
+        const Beside after =
+            sequenced_in_turn && ahead.size() > 1
+                ? beside(to.lat, to.lon, polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon).course, lat, lon)
+                : Beside{0.0, 0.0};
         if (sequenced_in_turn && ahead.size() > 1 && std::fabs(me.right) > kJoinAsideNm &&
-            std::fabs(me.right) <= kOffLegNm) {
+            std::fabs(after.right) <= kTurnOntoLegNm) {
             add(lat, lon);
-            heading = heading_now, joining = true;
+            heading = heading_now, joining = joins_aside_ = true;
+        } else if (sequenced_in_turn && ahead.size() > 1 && std::fabs(me.right) > kJoinAsideNm) {
+            add(lat, lon);
+            crossings_.push_back({to.id, 0.0});
+            first = 1;
         } else if (turning_past_start && leg.nm > 0.1) {
             // Still in the turn past the leg's start: steered onto the leg
             // from where it is (the start's crossing is behind it).
@@ -180,7 +193,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             on_leg = true;
         }
     }
-    if (!on_leg && !joining) add(lat, lon);
+    if (!on_leg && !joining && first == 0) add(lat, lon);
     if (on_leg && !steered && ahead.size() > 1 && polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm) {
         const Polar back = polar(to.lat, to.lon, leg_start->lat, leg_start->lon);
         const Polar out = polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon);
@@ -190,7 +203,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             heading = heading_now, turning = true;
         }
     }
-    for (std::size_t k = 0; k < ahead.size(); ++k) {
+    for (std::size_t k = first; k < ahead.size(); ++k) {
         const Fix& b = ahead[k];
         const Point from = points_.back();
         if (k + 1 == ahead.size()) {
@@ -207,7 +220,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             // Within half of each leg, the leg in measured from its fix (not
             // from where the path starts on it: laid within the arc's reach,
             // the arc is the one LNAV flies, not one tightened to fit).
-            const Fix* before = k > 0 ? &ahead[k - 1] : on_leg ? leg_start : nullptr;
+            const Fix* before = k > first ? &ahead[k - 1] : on_leg ? leg_start : nullptr;
             const double in_nm =
                 before != nullptr ? polar(b.lat, b.lon, before->lat, before->lon).nm : back.nm;
             const double half = std::tan(radians(std::fabs(turn)) / 2.0);
@@ -221,7 +234,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             double s_lat = 0.0, s_lon = 0.0;
             gc_destination_point(b.lat, b.lon, back.course, t, &s_lat, &s_lon);
             // Begun on the arc already: from where the arc begins.
-            const bool round_arc = k == 0 && points_.size() == 1 && t > back.nm;
+            const bool round_arc = k == first && points_.size() == 1 && t > back.nm;
             if (round_arc) points_.clear();
             add(s_lat, s_lon);
             crossings_.push_back({b.id, points_.back().along + r * radians(std::fabs(turn)) / 2.0});

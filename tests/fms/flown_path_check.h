@@ -9,7 +9,10 @@
 //          but one that LNAV sequenced the fix ahead for in a turn past the
 //          fix before (a hairpin swung wide of a short leg) more than
 //          kJoinAsideNm aside the leg into it steers from where it is, on
-//          its heading, for the leg after, as a turn ended aside does;
+//          its heading, for the leg after, as a turn ended aside does, while
+//          within kTurnOntoLegNm of that leg (LNAV's reach of a leg it
+//          turns onto), and flies straight to the TO farther off (the fix
+//          sequenced counts as passed where it stands, never flown back to);
 //          and one still in the turn past the leg's start (its fix crossed)
 //          steers onto the active leg from where it is, on its heading, at
 //          its turn radius now (a turn flown while the climb speeds it up
@@ -40,6 +43,7 @@ inline constexpr double kOffLegNm = 10.0;
 inline constexpr double kFlyByMaxDeg = 120.0;
 inline constexpr double kPastFromNm = 1.5;
 inline constexpr double kJoinAsideNm = 1.0;
+inline constexpr double kTurnOntoLegNm = 20.0;
 
 class FlownPath {
   public:
@@ -71,6 +75,10 @@ class FlownPath {
     // NM along the path the aircraft stood when it was laid: 0, or as far
     // round an arc it had begun (the path starts where the arc begins).
     double start_nm() const { return start_nm_; }
+    // Laid from the aircraft aside the leg into a fix sequenced in a turn
+    // past the fix before, steering for the leg after: LNAV steers so until
+    // it sequences the next fix.
+    bool joins_aside() const { return joins_aside_; }
 
   private:
     struct Point {
@@ -91,6 +99,7 @@ class FlownPath {
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
     double start_nm_ = 0.0;
+    bool joins_aside_ = false;
 };
 
 // The aircraft followed along a path: where it stands on it pass by pass.

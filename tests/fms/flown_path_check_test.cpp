@@ -121,6 +121,36 @@ TEST(FlownPathModel, JoinsFromAsideAfterAFixSequencedInAHairpin) {
     }
 }
 
+// A fix sequenced in a hairpin swung 14 NM wide of the leg to it, the leg
+// after running 40 NM south from it: within LNAV's reach of that leg (5 NM
+// aside it) the path steers from the aircraft onto it, beyond it (25 NM) it
+// runs straight to the TO; either way the fix counts as passed where the
+// aircraft stands, and the path never goes back to it.
+TEST(FlownPathModel, LeavesAFixSequencedFarAsideForTheLegAfterOrTheTo) {
+    const FlownPath::Fix start{0.0, 0.0, 1}, b{0.0, 3.5 / 60.0, 2}, c{-40.0 / 60.0, 3.5 / 60.0, 3};
+    for (const double aside_after_nm : {5.0, 25.0}) {
+        const double lat = -14.0 / 60.0, lon = (3.5 + aside_after_nm) / 60.0;
+        FlownPath path;
+        path.build(lat, lon, 180.0, &start, {b, c}, 2.0, true);
+        double off = 0.0;
+        EXPECT_NEAR(path.locate(lat, lon, 0.0, path.length(), &off), 0.0, 0.05) << aside_after_nm;
+        EXPECT_LT(off, 0.05) << aside_after_nm;
+        EXPECT_NEAR(path.crossing(2), 0.0, 0.05) << aside_after_nm;
+        path.locate(b.lat, b.lon, 0.0, path.length(), &off);
+        EXPECT_GT(off, 10.0) << aside_after_nm;
+        path.locate(c.lat, c.lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.05) << aside_after_nm;
+        // On the leg 12 NM on when steered onto it; straight to the TO, the
+        // way is the line to it.
+        path.locate(-26.0 / 60.0, b.lon, 0.0, path.length(), &off);
+        if (aside_after_nm <= kTurnOntoLegNm) {
+            EXPECT_LT(off, 0.3);
+        } else {
+            EXPECT_NEAR(path.length(), std::hypot(aside_after_nm, 26.0), 0.05);
+        }
+    }
+}
+
 // Laid again in the turn past the leg's start (the aircraft 2 NM aside it,
 // heading 45 degrees across it): the path starts at the aircraft on its
 // heading and turns onto the leg (still aside it 3 NM on, on it 10 NM on),

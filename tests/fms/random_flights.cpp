@@ -1357,6 +1357,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         return tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
     };
     bool relay_in_turn = false; // laid again in the turn past the FROM, from the aircraft
+    // The TO whose leg the aircraft steers onto from aside, sequenced in a
+    // turn past the fix before: laid again, the turn is stepped from where
+    // it is until the next fix is sequenced (laid abeam, the path ran on
+    // the leg 7 NM beside the aircraft still turning onto it).
+    int joining_to_id = -1;
     const auto lay_path = [&] {
         const double radius = path_radius = turn_radius();
         // From the fix just sequenced while the path has not crossed it.
@@ -1384,6 +1389,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
                          relay_in_turn && first == to_waypoint_index);
+        if (track.path.joins_aside()) joining_to_id = active_plan[to_waypoint_index].id;
         relay_in_turn = false;
         track.along = along_was = track.path.start_nm();
         altitude_was = aircraft_state.indicated_altitude_ft;
@@ -1547,7 +1553,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             crossing_ahead->first == active_plan[std::max(to_waypoint_index, 0)].id &&
             std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
             distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm) {
-            relay_in_turn = from_reach == kTurnReachNm && from_nm <= from_reach;
+            relay_in_turn = (from_reach == kTurnReachNm && from_nm <= from_reach) ||
+                            active_plan[std::max(to_waypoint_index, 0)].id == joining_to_id;
             path_due = relay_in_turn || from_nm > from_reach;
         }
         if (hold_count() == 0 && lnav_engaged == 1) {
