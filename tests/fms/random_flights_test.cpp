@@ -393,6 +393,10 @@ const FixedSeed kFixedSeeds[] = {
     {140000057, 1, "a turn past a fix near the south pole, the TO's arc begun at FL370: the T/D stays ahead", true},
     {141000140, 1, "a reversal 57 NM back, the TO's arc begun climbing at FL345: the turn not stepped anew", true},
     {139000111, 1, "a T/D in a reversal past the TO, farther from it than the climbing aircraft: ahead", true},
+    {84000063, 1,
+     "a hairpin swung 18 NM wide at FL380, the fix after it sequenced there: judged along the turn onto the "
+     "leg beyond, not on a way back to that fix",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -436,6 +440,12 @@ TEST(RandomFlights, FixedSeedsFlyEveryKindOfFlight) {
     fly_random_flights(386744488u, 1, wide, false);
     expect_clean(wide);
     EXPECT_LT(wide.tod_off_nm, 3.0);
+    // Swung 18 NM wide of a hairpin, the fix after it sequenced in the turn:
+    // the checker's path follows the aircraft onto the leg beyond (laid back
+    // to the fix passed, it ran 26 NM beside the aircraft).
+    FlightCounts swung;
+    fly_random_flights(84000063u, 1, swung, true);
+    EXPECT_LT(swung.path_off_nm, 2.0);
     // Each kind of flight was flown, and the rules had something to check.
     EXPECT_GT(counts.test_routes, 0);
     EXPECT_GT(counts.vnav_in_air, counts.vnav_before_constraint);
@@ -534,9 +544,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {84000063, 1,
-         "swung 24 NM wide of a turn, LNAV straight to the TO: flies clean now, but judged on a path the "
-         "checker lays straight to the TO while the aircraft still turns"},
         {137000113, 1,
          "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
          "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
