@@ -556,6 +556,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "began the descent 12 NM before the pages' T/D at TO 6, FL310, the T/D 3.3 NM off the path flown "
          "(not traced yet)"},
         {143000118, 1, "at TO 4, FL310 the T/D drawn 9.9 NM off the path flown (not traced yet)"},
+        {84000049, 1,
+         "began the descent 1.7 NM before the pages' T/D at TO 5, 28000 ft, the T/D on the path flown "
+         "(not traced yet)"},
+        {84000108, 1,
+         "a hairpin onto an approach: at TO 4, 12000 ft the T/D drawn 1.9 NM off the path flown, the "
+         "aircraft 0.3 NM off it at most, the descent begun 0.5 NM before it (not traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
