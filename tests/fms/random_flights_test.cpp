@@ -393,6 +393,14 @@ const FixedSeed kFixedSeeds[] = {
     {140000057, 1, "a turn past a fix near the south pole, the TO's arc begun at FL370: the T/D stays ahead", true},
     {141000140, 1, "a reversal 57 NM back, the TO's arc begun climbing at FL345: the turn not stepped anew", true},
     {139000111, 1, "a T/D in a reversal past the TO, farther from it than the climbing aircraft: ahead", true},
+    {141000277, 1,
+     "a reversal's FROM sequenced 8 NM aside in the join after the reversal before at FL310: the turn "
+     "stepped from there, the T/D on it, not laid behind",
+     true},
+    {143000118, 1,
+     "a reversal's FROM sequenced 11 NM aside in the join after a turn past the fix before near the pole: "
+     "the turn stepped from there, the T/D on it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -545,10 +553,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
          "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
         {138000196, 1, "levelled off 7 NM from the pages' T/C at TO 2, 9851 ft (not traced yet)"},
-        {141000277, 1,
-         "began the descent 12 NM before the pages' T/D at TO 6, FL310, the T/D 3.3 NM off the path flown "
-         "(not traced yet)"},
-        {143000118, 1, "at TO 4, FL310 the T/D drawn 9.9 NM off the path flown (not traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
