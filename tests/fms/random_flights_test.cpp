@@ -401,6 +401,9 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal's FROM sequenced 11 NM aside in the join after a turn past the fix before near the pole: "
      "the turn stepped from there, the T/D on it",
      true},
+    {144000198, 1, "a reversal's FROM sequenced aside in the join after the turn before at FL410: the T/D on "
+                   "the turn stepped from there, not 16 NM off it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
