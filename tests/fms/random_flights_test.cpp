@@ -397,6 +397,17 @@ const FixedSeed kFixedSeeds[] = {
      "a hairpin swung 18 NM wide at FL380, the fix after it sequenced there: judged along the turn onto the "
      "leg beyond, not on a way back to that fix",
      true},
+    {141000277, 1,
+     "a reversal's FROM sequenced 8 NM aside in the join after the reversal before at FL310: the turn "
+     "stepped from there, the T/D on it, not laid behind",
+     true},
+    {143000118, 1,
+     "a reversal's FROM sequenced 11 NM aside in the join after a turn past the fix before near the pole: "
+     "the turn stepped from there, the T/D on it",
+     true},
+    {144000198, 1, "a reversal's FROM sequenced aside in the join after the turn before at FL410: the T/D on "
+                   "the turn stepped from there, not 16 NM off it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -552,10 +563,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
          "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
         {138000196, 1, "levelled off 7 NM from the pages' T/C at TO 2, 9851 ft (not traced yet)"},
-        {141000277, 1,
-         "began the descent 12 NM before the pages' T/D at TO 6, FL310, the T/D 3.3 NM off the path flown "
-         "(not traced yet)"},
-        {143000118, 1, "at TO 4, FL310 the T/D drawn 9.9 NM off the path flown (not traced yet)"},
         {84000049, 1,
          "began the descent 1.7 NM before the pages' T/D at TO 5, 28000 ft, the T/D on the path flown "
          "(not traced yet)"},

@@ -865,31 +865,45 @@ TEST_F(Vnav, ATurnPastTheFromIsSteppedAgainAtTheSpeedFlown) {
     EXPECT_NEAR(turn_progress(far, PathSpot{into.lat, into.lon}, 170.0), 1.0, 0.06);
 }
 
-// W1 and W2 sequenced at once (in the flight W2 was 2.9 NM after W1, within
-// the switching distance; here 10, for W2's fly-by arc), the aircraft heads
-// away from the leg W2-W3 (20 degrees, the leg 200), 2 NM aside it: LNAV
-// turns it round onto the leg, and the path counts that turn, stepped from
-// the aircraft (along the leg from abeam it counted none, and the T/D came
-// 12 NM short of where the aircraft flies), steered as stepped, not round the
-// fly-by arc W2 was planned with.
-TEST_F(Vnav, HeadingAwayFromTheLegAfterTwoFixesSequencedAtOnceThePathTurnsRound) {
-    const PlanPoint w0{"W0", 0.0, 10.0};
-    const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
-    const PlanPoint w2 = offset("W2", w1, 90.0, 10.0);
-    const PlanPoint w3 = offset("W3", w2, 200.0, 25.0);
-    activate({w0, w1, w2, w3});
-    lnav_engaged = 1;
-    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
-    const PlanPoint here = offset("X", offset("X", w2, 200.0, 3.0), 290.0, 2.0);
-    at(here);
-    aircraft_state.map_heading_deg = 20.0;
-    set_flown_to(2);
-    lateral_path();
-    set_flown_to(3);
-    intercept_armed = 1; // as sequencing leaves it
-    EXPECT_TRUE(lateral_path().from_turn.from_aircraft);
-    EXPECT_FALSE(lateral_path().from_turn.arc.exists());
-    EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0);
+// Sequenced off both legs, heading away from the leg W2-W3, LNAV turns the
+// aircraft round onto that leg, and the path counts that turn, stepped from
+// the aircraft, steered as stepped, not round the fly-by arc W2 was planned
+// with. W1 and W2 sequenced at once (in the flight W2 was 2.9 NM after W1,
+// within the switching distance; here 10, for W2's fly-by arc), 2 NM aside
+// the leg (along it from abeam the path counted no turn, and the T/D came 12
+// NM short of where the aircraft flies); or W2 sequenced 6 NM aside in the
+// join after the reversal at W1 onto its 8 NM leg, W2 a reversal too (laid
+// from W2 the path lost 10 NM of turn, the T/D stood behind the aircraft and
+// the descent began at once; flight seeds 141000277, 143000118).
+TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
+    const struct {
+        const char* what;
+        double w1_out, w1_out_nm, w2_out;  // the legs out of W1 and W2
+        double along, aside, aside_course; // the aircraft from W2: along W2-W3, then aside
+        double heading, speed_kt;
+    } rows[] = {
+        {"W1 and W2 at once, W2 a fly-by", 90.0, 10.0, 200.0, 3.0, 2.0, 290.0, 20.0, 300.0},
+        {"W2 in the join after a reversal, W2 a reversal", 170.0, 8.0, 0.0, 0.0, 6.0, 90.0, 200.0, 450.0},
+    };
+    for (const auto& r : rows) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
+        const PlanPoint w2 = offset("W2", w1, r.w1_out, r.w1_out_nm);
+        const PlanPoint w3 = offset("W3", w2, r.w2_out, 25.0);
+        activate({w0, w1, w2, w3});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = r.speed_kt;
+        const PlanPoint here = offset("X", offset("X", w2, r.w2_out, r.along), r.aside_course, r.aside);
+        at(here);
+        aircraft_state.map_heading_deg = r.heading;
+        set_flown_to(2);
+        lateral_path();
+        set_flown_to(3);
+        intercept_armed = 1; // as sequencing leaves it
+        EXPECT_TRUE(lateral_path().from_turn.from_aircraft) << r.what;
+        EXPECT_FALSE(lateral_path().from_turn.arc.exists()) << r.what;
+        EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0) << r.what;
+    }
 }
 
 // Sequencing a corner moves the TO, not the aircraft: the distance the

@@ -810,11 +810,18 @@ const LateralPath& lateral_path() {
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
         // switching distance: a fix reached on a direct, or sequenced with
-        // LNAV off), at its heading. Kept while the TO stays.
+        // LNAV off), at its heading. Kept while the TO stays. Sequenced miles
+        // aside in the join after the turn past the place before, a FROM
+        // turned past too (a reversal after a reversal) is joined from there
+        // as one flown by is: laid from its fix, the path dropped the 10 NM
+        // of turn still to fly and the descent began at once, the T/D put
+        // behind the aircraft.
         const PathCorner& kept = made_path.from_turn;
         const PathSpot here{aircraft_state.plat, aircraft_state.plon};
         if (from >= 1 && direct_to_active != 1) {
             const PathCorner& c = p.at(from);
+            const PathCorner& before = turned_before(p, from);
+            const bool after_turn_past = before.past_fix() && before.next == from;
             if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
                 !from_turn_lost(kept))
@@ -822,8 +829,8 @@ const LateralPath& lateral_path() {
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&
                       nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm) ||
-                     (!c.past_fix() && made_path.to != p.to &&
-                      joins_from_aside(c, turned_before(p, from), from, p.to, here))) {
+                     (made_path.to != p.to && (!c.past_fix() || after_turn_past) &&
+                      joins_from_aside(c, before, from, p.to, here))) {
                 p.from_turn = turn_from_aircraft(c, from, p.to);
                 ++from_turns_stepped;
             }
