@@ -50,7 +50,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace {
@@ -1205,6 +1207,14 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     for (const PathEnd& e : ends)
         lowest_end = std::min(lowest_end, e.altitude);
     std::size_t events_seen = host::sim_state().key_events.size();
+    // The aircraft's vertical speed as each key event from here on reached
+    // it: the keys of a procedure choice fly frames of their own, and the
+    // events sent meanwhile are read after them, the aircraft by then long
+    // under way (a zero sent level at the T/D was read as a descent stopped).
+    const auto vs_at_event = std::make_shared<std::deque<double>>();
+    host::add_key_listener([vs_at_event, model = &m](uint32_t, uint32_t) {
+        vs_at_event->push_back(model->vertical_speed_fpm);
+    });
     bool low_target_reported = false, climb_past_tod_reported = false;
     double lowest_past_tod = 1e9;
     double turn_tod_key[3] = {}, turn_tod_at = 0.0, turn_tod_nearest = 1e9;
@@ -1701,6 +1711,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const std::vector<host::KeyEvent>& events = host::sim_state().key_events;
         for (; events_seen < events.size(); ++events_seen) {
             const uint32_t id = events[events_seen].id;
+            double vs_then = m.vertical_speed_fpm;
+            if (!vs_at_event->empty()) {
+                vs_then = vs_at_event->front();
+                vs_at_event->pop_front();
+            }
             if (counting) {
                 in_hold.altitudes += id == 0x1024C;
                 in_hold.speeds += id == 0x101F5 || id == 0x101F6;
@@ -1720,15 +1735,21 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 // Once out of a hold no level above the end of the descent:
                 // a level-off is a descent stopped (a zero sent to an aircraft
                 // already level stops none), and the altitude of an end just
-                // met is the path's own level until the next T/D.
+                // met is the path's own level until the next T/D. A plan
+                // changed that puts that T/D well ahead again (a longer
+                // arrival chosen just as the descent began) stops the
+                // descent by right: the path is level until there.
                 const auto end = std::find_if(ends.begin(), ends.end(),
                                               [](const PathEnd& e) { return e.index >= to_waypoint_index; });
                 const auto met = std::find_if(ends.rbegin(), ends.rend(),
                                               [](const PathEnd& e) { return e.index < to_waypoint_index; });
                 const bool at_met_end = met != ends.rend() && std::fabs(altitude - met->altitude) <= kMetFt;
+                const bool tod_put_ahead =
+                    (plan_changed || changed_last_pass) && end != ends.end() &&
+                    end->along - aircraft_along(route_nm) > (altitude - end->altitude) / per_nm + kTodNm;
                 if (new_kinds && left_hold && vnav_engaged == 1 && lnav_engaged == 1 &&
                     to_waypoint_index < last && vnav_phase == VnavPhase::Descent && end != ends.end() &&
-                    m.vertical_speed_fpm < -kStillDescendingFpm && !at_met_end &&
+                    vs_then < -kStillDescendingFpm && !at_met_end && !tod_put_ahead &&
                     altitude > end->altitude + kMetFt && !level_after_hold_reported) {
                     level_after_hold_reported = true;
                     faults.push_back(where("levelled after the hold, ft above the end of descent",

@@ -343,6 +343,10 @@ const FixedSeed kFixedSeeds[] = {
      "a hold left level at FL256 230 NM out after a longer arrival chosen: level on to the T/D, not down at "
      "the least rate in steps",
      true},
+    {137000250, 1,
+     "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: down in the turn, "
+     "measured along it from where the pattern was left, not level until on the leg's course",
+     true},
     {131000058, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
     {132000156, 1, "KORRY's 2000 ft sequenced 3 NM before a 120 degree corner: held to its middle", true},
     {136000019, 1, "a 4000 ft FROM sequenced before its corner: the T/D past the corner's middle", true},
@@ -559,9 +563,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
          "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
          "late and the descent begun 1.8 NM before it"},
-        {137000250, 1,
-         "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
-         "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
         {138000196, 1, "levelled off 7 NM from the pages' T/C at TO 2, 9851 ft (not traced yet)"},
         {84000049, 1,
          "began the descent 1.7 NM before the pages' T/D at TO 5, 28000 ft, the T/D on the path flown "

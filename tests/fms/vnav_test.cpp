@@ -906,6 +906,39 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     }
 }
 
+// Out of a hold's pattern at W1 (left 1.5 NM beside the fix, heading back
+// along the leg in) the turn onto the leg to W2 is the one flown from there,
+// stepped from the aircraft as the TO moves on; without the pattern the
+// aircraft at the same place flies W1's fly-by corner as planned.
+TEST_F(Vnav, OutOfAHoldsPatternTheTurnOnIsSteppedFromWhereItWasLeft) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+    const PlanPoint w2 = offset("W2", w1, 60.0, 40.0);
+    activate({w0, w1, w2, offset("W3", w2, 60.0, 30.0)});
+    lnav_engaged = 1;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+    const PlanPoint here = offset("X", w1, 90.0, 1.5);
+    for (const bool pattern : {true, false}) {
+        set_flown_to(2);
+        lateral_path(); // a TO elsewhere first: the next one is a new TO
+        set_flown_to(1);
+        at(here);
+        aircraft_state.map_heading_deg = 180.0;
+        hold_armed = holding_active = pattern ? 1 : 0;
+        lateral_path();
+        hold_armed = holding_active = 0;
+        const unsigned stepped = from_turns_stepped;
+        set_flown_to(2);
+        const PathCorner& turn = lateral_path().from_turn;
+        EXPECT_EQ(from_turns_stepped, stepped + (pattern ? 1 : 0)) << pattern;
+        ASSERT_EQ(turn.from_aircraft, pattern);
+        if (pattern) {
+            const PathSpot first = turn.steps.front().at;
+            EXPECT_LT(nm_between(first.lat, first.lon, here.lat, here.lon), 0.01);
+        }
+    }
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before

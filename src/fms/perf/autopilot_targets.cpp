@@ -325,24 +325,6 @@ void cruise_speed(const RouteWaypoint& to) {
     }
 }
 
-// Whether the aircraft heads along the active leg to the TO: turned onto
-// it, not still closing on it at an angle (where the distance to go falls
-// slower than the aircraft flies). Taken from where the aircraft is: the
-// course where a long leg began says little of it far along it, or near a
-// pole.
-bool on_active_leg_course() {
-    constexpr double kAlongLegDeg = 20.0;
-    constexpr double kSwingingNm = 1.0; // closer, the bearing to the TO swings
-    const int to = to_waypoint_index;
-    if (lnav_engaged != 1 || to < 1 || to > active_plan_last) return true;
-    const AircraftState& a = aircraft_state;
-    double length = 0.0, course = 0.0;
-    gc_dist_course(a.plat, a.plon, active_plan[to].lat, active_plan[to].lon, &length, &course);
-    const double track = a.map_heading_deg - drift_angle_deg;
-    const double off = std::fabs(floored_mod(track - course + 180.0, 360.0) - 180.0);
-    return !(length > kSwingingNm) || off <= kAlongLegDeg;
-}
-
 // The span of a path from the T/D's altitude down to the E/D's that passes
 // through `altitude` `distance` before where the E/D is met; at or above the
 // T/D's altitude the path is at its top there, and an aircraft at or below
@@ -353,7 +335,7 @@ double span_through(const VerticalProfile& p, double distance, double altitude) 
     return distance * (top - end) / (altitude - end);
 }
 
-// The span of the path laid on from where the aircraft leaves a hold:
+// The span of a path laid on from where the aircraft leaves a hold:
 // through the aircraft; level there, never flatter than the profile's own
 // descent. Laid over all the way still to fly, a path from a hold left far
 // out came down under the least rate the autopilot is given: the aircraft
@@ -394,7 +376,7 @@ void update_descent_path() {
         target != within_flown(constraint_waypoint_index)) {
         descent_path_distance_nm = -1.0;
         descent_path_short_of_tod = descent_path_tod_due = descent_path_turning_back = descent_path_held =
-            false;
+            descent_path_after_hold = false;
         descent_path_closing = 1.0;
         return;
     }
@@ -402,17 +384,18 @@ void update_descent_path() {
     bool turning_back = false;
     double distance = path_distance_to(target, &turning_back);
     const double descent = p.ed.ahead_nm - p.tod.ahead_nm; // along LNAV's path
-    // Round a hold's pattern the aircraft goes no way along the route, nor
-    // while it turns back onto it after leaving the pattern (at the fix, not
-    // before it as the path reckons a turn; or wherever the hold was
-    // deleted): the path stands. Measured through the pattern it rose and
-    // fell lap by lap, and run on by the distance flown in the turn it came
-    // down miles early, then lay too flat to follow. On the way again, the
-    // rest of the descent is laid from where the aircraft is, over what is
-    // still to fly (level there, no flatter than the profile's own).
+    // Round a hold's pattern the aircraft goes no way along the route: the
+    // path stands (measured through the pattern it rose and fell lap by
+    // lap). Out of it, the rest of the descent is laid from where the
+    // aircraft left it, along the turn back onto the route stepped from
+    // there (level there, no flatter than the profile's own): held on until
+    // the aircraft headed along the leg, it stayed level past the T/D for
+    // the whole turn, 9 NM of it at FL400.
     const bool in_pattern = hold_armed != 0 && holding_active != 0;
     const bool was_held = descent_path_held;
-    descent_path_held = in_pattern || (was_held && !on_active_leg_course());
+    descent_path_held = in_pattern;
+    if (was_held && !in_pattern) descent_path_after_hold = true;
+    if (in_pattern) descent_path_after_hold = false;
     double flown = 0.0; // since the pass before, along the same path
     if (descent_path_distance_nm < 0.0 || descent_path_target != target) {
         descent_path_closing = 1.0;
@@ -427,7 +410,12 @@ void update_descent_path() {
         if (from >= 1 && holds_altitude(active_plan[from]) &&
             std::fabs(predicted_altitude(active_plan[from]) - p.tod.altitude_ft) <= kSameLevelFt)
             descent_path_span_nm = std::min(descent_path_span_nm, distance - path_short_of_from());
-        if (was_held && !in_pattern)
+        // Laid anew out of a hold before the descent from it is under way
+        // (a longer arrival chosen just after leaving it), still from the
+        // aircraft as on leaving the pattern: over all the way to fly, the
+        // descent ran 235 NM from FL256 and came down at the least rate in
+        // steps.
+        if ((was_held && !in_pattern) || descent_path_after_hold)
             descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
     } else {
         double course = 0.0;

@@ -66,10 +66,12 @@ inline double descent_path_span_nm = -1.0;
 // whose descent is still to be commanded.
 inline bool descent_path_short_of_tod = false;
 inline bool descent_path_tod_due = false;
-// The path stands while the aircraft flies a hold's pattern, and while it
-// turns back onto the route after leaving one: it goes no way along the
-// route there.
+// The path stands while the aircraft flies a hold's pattern: it goes no way
+// along the route there.
 inline bool descent_path_held = false;
+// Out of a hold's pattern until the descent from it is under way: a path
+// laid anew meanwhile is laid from the aircraft as on leaving the pattern.
+inline bool descent_path_after_hold = false;
 // How fast the path's distance falls against the ground the aircraft
 // covers, averaged over the last mile or so (at most 1). Off the path's own
 // line (out of a turn flown miles wider than reckoned, joining its leg at an

@@ -714,6 +714,17 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
     return off_in && !near_corner && off_leg(spot(from), spot(to)) > kJoinOffNm;
 }
 
+// The FROM is the fix of the hold whose pattern the aircraft flew until
+// now (left at the fix, left at once wherever it was, or deleted there): it
+// turns onto the leg out from where it left the pattern, at its heading
+// there, not round the corner planned from the leg in. Measured round that
+// corner, the way on stood miles off the turn flown, and the descent laid
+// on it waited for the leg's course.
+bool out_of_pattern(int from, int to) {
+    return pattern_fix_flown != 0 && active_plan[from].id == pattern_fix_flown && made_path.to != to &&
+           lnav_engaged == 1;
+}
+
 // The turn past the place before `from` as the aircraft flew it (the path's
 // turn past the FROM until `from` was sequenced), else as the plan reckons
 // it.
@@ -759,6 +770,9 @@ bool from_turn_lost(const PathCorner& turn) {
 } // namespace
 
 const LateralPath& lateral_path() {
+    const bool in_pattern = hold_armed != 0 && holding_active != 0;
+    if (in_pattern && to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last)
+        pattern_fix_flown = active_plan[to_waypoint_index].id;
     const GeoPosition leg_start = active_leg_start();
     const PathSpot start{leg_start.lat, leg_start.lon};
     const double speed = turn_speed_kt();
@@ -829,12 +843,15 @@ const LateralPath& lateral_path() {
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
                      (c.past_fix() && c.next == p.to &&
                       nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm) ||
+                     out_of_pattern(from, p.to) ||
                      (made_path.to != p.to && (!c.past_fix() || after_turn_past) &&
                       joins_from_aside(c, before, from, p.to, here))) {
                 p.from_turn = turn_from_aircraft(c, from, p.to);
                 ++from_turns_stepped;
             }
         }
+        // The way out of a pattern is stepped once, as the TO moves on.
+        if (!in_pattern && made_path.to != p.to) pattern_fix_flown = 0;
         if (p.to >= 1 && p.to <= active_plan_last)
             p.to_corner = corner_of(p.to, start, after_to, speed,
                                     p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0

@@ -130,6 +130,9 @@ bool to_passed_on_arc();
 // the last one may stand off the way it is flown now. Beside the path, not
 // in it, so that it starts from nothing with the module's other state.
 inline unsigned from_turns_stepped = 0;
+// The entry id of the fix whose hold's pattern the aircraft was last seen
+// flying, until the TO moves on from it (0 for none).
+inline int pattern_fix_flown = 0;
 
 // How far into the turn past place `c` an aircraft at `here` on true
 // heading `heading` stands (NM from where the place was sequenced): the
