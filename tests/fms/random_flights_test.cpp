@@ -393,6 +393,10 @@ const FixedSeed kFixedSeeds[] = {
     {140000057, 1, "a turn past a fix near the south pole, the TO's arc begun at FL370: the T/D stays ahead", true},
     {141000140, 1, "a reversal 57 NM back, the TO's arc begun climbing at FL345: the turn not stepped anew", true},
     {139000111, 1, "a T/D in a reversal past the TO, farther from it than the climbing aircraft: ahead", true},
+    {138000196, 1,
+     "a departure chosen again in the climb, its first fix 6 NM behind: the turn round flown from the "
+     "aircraft, the T/C on it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -544,7 +548,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {137000250, 1,
          "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
          "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
-        {138000196, 1, "levelled off 7 NM from the pages' T/C at TO 2, 9851 ft (not traced yet)"},
         {141000277, 1,
          "began the descent 12 NM before the pages' T/D at TO 6, FL310, the T/D 3.3 NM off the path flown "
          "(not traced yet)"},
