@@ -412,6 +412,10 @@ const FixedSeed kFixedSeeds[] = {
     {144000198, 1, "a reversal's FROM sequenced aside in the join after the turn before at FL410: the T/D on "
                    "the turn stepped from there, not 16 NM off it",
      true},
+    {138000196, 1,
+     "a departure chosen again in the climb, its first fix 6 NM behind: the turn round flown from the "
+     "aircraft, the T/C on it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -563,7 +567,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
          "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
          "late and the descent begun 1.8 NM before it"},
-        {138000196, 1, "levelled off 7 NM from the pages' T/C at TO 2, 9851 ft (not traced yet)"},
         {84000049, 1,
          "began the descent 1.7 NM before the pages' T/D at TO 5, 28000 ft, the T/D on the path flown "
          "(not traced yet)"},

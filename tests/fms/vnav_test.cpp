@@ -939,6 +939,42 @@ TEST_F(Vnav, OutOfAHoldsPatternTheTurnOnIsSteppedFromWhereItWasLeft) {
     }
 }
 
+// A change of plan in the climb puts a new TO after a fix the aircraft left
+// 6 NM behind, heading away north-west (a departure chosen again: its leg
+// 1.3 NM south from that fix, too short to join, then on south). The turn
+// past that fix reckoned from its leg in is none the aircraft flies: the
+// path turns round from where it is, as LNAV steers it, and a point a mile
+// along it stands a mile from the aircraft (laid on the reckoned turn's join
+// onto the leg after, the T/C stood 7 NM off, and the climb aimed at it came
+// in short). The new TO at the index of the one before, or past it.
+TEST_F(Vnav, ATurnPastAFromLeftBehindByAChangeOfPlanIsTurnedFromTheAircraft) {
+    for (const bool moved : {false, true}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 20.0, 5.0);
+        const PlanPoint away = offset("B", w1, 315.0, 20.0);
+        activate({w0, w1, away, offset("C", away, 270.0, 20.0)});
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 280.0;
+        at(offset("X", w1, 330.0, 6.0));
+        aircraft_state.map_heading_deg = 333.0;
+        sequenced_to(2);
+        lateral_path();
+        const PlanPoint s1 = offset("S1", w1, 180.0, 1.3);
+        const PlanPoint s2 = offset("S2", s1, 180.0, 5.6);
+        std::vector<PlanPoint> changed{w0, w1, s1, s2, offset("S3", s2, 180.0, 11.0)};
+        if (moved) changed.insert(changed.begin() + 1, offset("W", w0, 20.0, 2.0));
+        activate(changed);
+        set_flown_to(moved ? 3 : 2);
+        double lat = 0.0, lon = 0.0;
+        int index = 0;
+        const bool in_turn = point_in_turn(1.0, false, &lat, &lon, &index);
+        EXPECT_TRUE(in_turn) << moved;
+        if (!in_turn) continue;
+        const double off = nm_between(aircraft_state.plat, aircraft_state.plon, lat, lon);
+        EXPECT_GT(off, 0.9) << moved;
+        EXPECT_LT(off, 1.0 + 1e-3) << moved;
+    }
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before

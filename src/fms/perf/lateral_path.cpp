@@ -725,6 +725,15 @@ bool out_of_pattern(int from, int to) {
            lnav_engaged == 1;
 }
 
+// Whether LNAV sequenced TO `to` itself: then it turns past the FROM from
+// where it sequenced it. One a change of plan put there (a new departure
+// with the aircraft miles from the FROM, heading away) has no such turn
+// flown: LNAV joins its leg from where the aircraft is.
+bool sequenced_by_lnav(int to) {
+    const RouteWaypoint& w = active_plan[to];
+    return sequenced_to_index == to && sequenced_to_fix.lat == w.lat && sequenced_to_fix.lon == w.lon;
+}
+
 // The turn past the place before `from` as the aircraft flew it (the path's
 // turn past the FROM until `from` was sequenced), else as the plan reckons
 // it.
@@ -801,7 +810,11 @@ const LateralPath& lateral_path() {
     p.flown_kt = flown;
     p.arc_kt = std::move(arc_kt);
     p.to = to;
+    p.to_id = to >= 0 && to <= active_plan_last ? active_plan[to].id : 0;
     p.last = last;
+    // The leg to the TO is new to the path: the TO sequenced, or a change
+    // that put another entry at its index.
+    const bool new_to = made_path.to != p.to || made_path.to_id != p.to_id;
     if (p.last >= 1) {
         const int from = p.to >= 1 && p.to <= active_plan_last ? previous_place(active_plan, p.to) : -1;
         // The FROM's turn at the speed flown; the arcs ahead at the speed
@@ -836,15 +849,15 @@ const LateralPath& lateral_path() {
             const PathCorner& c = p.at(from);
             const PathCorner& before = turned_before(p, from);
             const bool after_turn_past = before.past_fix() && before.next == from;
-            if (made_path.built && made_path.to == p.to && kept.past_fix() && kept.index == from &&
+            if (made_path.built && !new_to && kept.past_fix() && kept.index == from &&
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
                 !from_turn_lost(kept))
                 p.from_turn = kept;
-            else if ((kept.past_fix() && kept.index == from && kept.next == p.to && made_path.to == p.to) ||
+            else if ((kept.past_fix() && kept.index == from && kept.next == p.to && !new_to) ||
                      (c.past_fix() && c.next == p.to &&
                       nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm) ||
                      out_of_pattern(from, p.to) ||
-                     (made_path.to != p.to && (!c.past_fix() || after_turn_past) &&
+                     (new_to && (!c.past_fix() || after_turn_past || !sequenced_by_lnav(p.to)) &&
                       joins_from_aside(c, before, from, p.to, here))) {
                 p.from_turn = turn_from_aircraft(c, from, p.to);
                 ++from_turns_stepped;

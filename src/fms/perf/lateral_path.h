@@ -91,6 +91,7 @@ struct LateralPath {
     std::vector<double> arc_kt;
     bool built = false;
     int to = -1;
+    int to_id = 0; // the TO's entry: a change may put another one at its index
     int last = -1;
     // By plan index: the turn at each place after the place before it (none
     // at the origin, the last place, or a place with no place after it).
