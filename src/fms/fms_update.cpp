@@ -196,6 +196,7 @@ void update_times_on_their_slot() {
 
 // Steps 11 to 21, with an active route.
 void route_steps() {
+    const PathPass pass;
     settle_to_waypoint();
     check_course_reversal();
     update_vnav_target_at_sequencing();

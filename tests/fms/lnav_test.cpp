@@ -12,11 +12,13 @@
 #include "fms/math/heading_math.h"
 #include "fms/perf/lateral_path.h"
 #include "fms/perf/vertical_profile.h"
+#include "fms/plan/plan_edit.h"
 #include "fms/plan/vertical_state.h"
 #include "fms/sequencing.h"
 #include "plan_builder.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -394,6 +396,67 @@ TEST(FlyByArc, LaysItsArcOnAPoleAsElsewhere) {
         double right = 1.0;
         EXPECT_NEAR(arc_progress(arc, middle, &right), length / 2.0, 0.01) << c.turn;
         EXPECT_NEAR(right, 0.0, 0.01) << c.turn;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Within a module pass the path's key is worked out once for the same
+// inputs: each change of what it is made from, in the pass, gives the path
+// made from scratch outside one.
+TEST_F(Lnav, WithinAPassThePathFollowsEachChangeOfItsInputs) {
+    struct Case {
+        const char* name;
+        std::function<std::uint64_t()> change; // the path's key after it
+    } cases[] = {
+        {"a fix moved by an edit",
+         [] {
+             {
+                 PlanEdit edit(active_target(), "test");
+                 edit.entry(3).lon += 0.2;
+             }
+             return lateral_path().key;
+         }},
+        {"a fix moved, its edit still open",
+         [] {
+             PlanEdit edit(active_target(), "test");
+             edit.entry(3).lon += 0.2;
+             return lateral_path().key;
+         }},
+        {"the profile's speed at a turn ahead",
+         [] {
+             vertical_profile.built = true;
+             vertical_profile.revision = profile_points_revision;
+             vertical_profile.entries.resize(5);
+             for (int i = 0; i < 5; ++i)
+                 vertical_profile.entries[static_cast<std::size_t>(i)].id = active_plan[i].id;
+             vertical_profile.entries[3].speed_kt = 180.0;
+             vertical_profile.entries[3].altitude_ft = 3000.0;
+             return lateral_path().key;
+         }},
+        {"the ground speed",
+         [] {
+             aircraft_state.ground_speed_kt += 60.0;
+             return lateral_path().key;
+         }},
+    };
+    for (const Case& c : cases) {
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, 60.0, 40.0);
+        const PlanPoint p3 = offset("P3", p2, 0.0, 40.0);
+        place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+        activate({kP0, p1, p2, p3, offset("P4", p3, 60.0, 40.0)});
+        pass();
+        std::uint64_t before = 0, within = 0;
+        {
+            const PathPass pass;
+            before = lateral_path().key;
+            within = c.change();
+        }
+        EXPECT_NE(within, before) << c.name;
+        EXPECT_EQ(lateral_path().key, within) << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/plan/holds.h"
+#include "fms/plan/plan_edit.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/route_plan.h"
 #include "sim/aircraft_state.h"
@@ -778,13 +779,68 @@ bool from_turn_lost(const PathCorner& turn) {
 
 } // namespace
 
-const LateralPath& lateral_path() {
-    const bool in_pattern = hold_armed != 0 && holding_active != 0;
-    if (in_pattern && to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last)
-        pattern_fix_flown = active_plan[to_waypoint_index].id;
-    const GeoPosition leg_start = active_leg_start();
-    const PathSpot start{leg_start.lat, leg_start.lon};
-    const double speed = turn_speed_kt();
+namespace {
+
+// The path's key, with the speed the FROM's turn is reckoned at and the
+// speeds of the turns ahead.
+struct PathKey {
+    std::uint64_t key = 0;
+    double flown = 0.0;
+    std::vector<double> arc_kt;
+};
+
+// What a key is worked out from, where the plan's walk and the arcs'
+// geometry are not read: within a module pass the same inputs give the key
+// already worked out (each measure along the path asks for it, several
+// times a pass). The plan is the same while no edit of it ended and none is
+// open; the path made last is the same while none was made since.
+struct KeyInputs {
+    std::uint64_t pass = 0; // 0: outside a pass, never kept
+    unsigned paths_made = 0;
+    unsigned plan_edits = 0;
+    int head[5] = {}; // TO, last index, turn settings, VNAV speed, holds
+    double values[10] = {};
+    std::vector<int> hold_ids;
+    std::vector<double> planned; // the profile's speed at each turn ahead
+    bool operator==(const KeyInputs&) const = default;
+};
+
+std::uint64_t pass_now = 0;
+std::uint64_t passes = 0;
+unsigned paths_made = 0;
+
+void read_key_inputs(KeyInputs& in, const PathSpot& start, double speed) {
+    in.pass = pass_now;
+    in.paths_made = paths_made;
+    in.plan_edits = flown_plan_edits;
+    const int last = flown_last();
+    const int head[] = {to_waypoint_index, last, AdjustTurnDistforAngle, VnavSetSpd, hold_list.count()};
+    std::copy(std::begin(head), std::end(head), in.head);
+    const double values[] = {start.lat,
+                             start.lon,
+                             speed,
+                             aircraft_state.plat,
+                             aircraft_state.plon,
+                             aircraft_state.ground_speed_kt,
+                             aircraft_state.true_airspeed_est_kt,
+                             WptChgDist,
+                             WptProcChgDist,
+                             FlyoverWptChgDist};
+    std::copy(std::begin(values), std::end(values), in.values);
+    in.hold_ids.clear();
+    for (int s = 1; s <= hold_list.count(); ++s)
+        in.hold_ids.push_back(hold_list[s].active_id);
+    in.planned.clear();
+    for (int i = std::max(to_waypoint_index, 1); i < last; ++i)
+        in.planned.push_back(profile_arc_kt(i));
+}
+
+// The key of the path from these inputs (start, speed) now.
+const PathKey& path_key_now(const PathSpot& start, double speed) {
+    static KeyInputs kept, now;
+    static PathKey key;
+    read_key_inputs(now, start, speed);
+    if (now.pass != 0 && !flown_plan_edit_open() && now == kept) return key;
     // Round an arc the aircraft keeps the one it began: laid anew at each
     // step of a speed changing in the turn, it would stand off where the
     // aircraft turns. So it does when LNAV sequences the TO there (in the
@@ -797,18 +853,45 @@ const LateralPath& lateral_path() {
     const bool round_arc = made_path.built &&
                            (made_path.to == to_waypoint_index || (from_now >= 1 && made_path.to == from_now)) &&
                            in_arc(made_path);
-    const double flown = round_arc ? made_path.flown_kt : flown_turn_kt();
+    key.flown = round_arc ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
     const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
-    std::vector<double> arc_kt = arcs_kt(to, last, after_to, start, flown, round_arc);
-    const std::uint64_t key = path_key(start, speed, flown, arc_kt);
-    if (made_path.built && made_path.key == key && !from_turn_lost(made_path.from_turn)) return made_path;
+    key.arc_kt = arcs_kt(to, last, after_to, start, key.flown, round_arc);
+    key.key = path_key(start, speed, key.flown, key.arc_kt);
+    std::swap(kept, now);
+    return key;
+}
+
+} // namespace
+
+PathPass::PathPass() {
+    pass_now = ++passes;
+}
+
+PathPass::~PathPass() {
+    pass_now = 0;
+}
+
+const LateralPath& lateral_path() {
+    const bool in_pattern = hold_armed != 0 && holding_active != 0;
+    if (in_pattern && to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last)
+        pattern_fix_flown = active_plan[to_waypoint_index].id;
+    const GeoPosition leg_start = active_leg_start();
+    const PathSpot start{leg_start.lat, leg_start.lon};
+    const double speed = turn_speed_kt();
+    const PathKey& made_from = path_key_now(start, speed);
+    const double flown = made_from.flown;
+    const int last = flown_last();
+    const int to = to_waypoint_index;
+    const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
+    if (made_path.built && made_path.key == made_from.key && !from_turn_lost(made_path.from_turn))
+        return made_path;
     LateralPath p;
-    p.key = key;
+    p.key = made_from.key;
     p.built = true;
     p.flown_kt = flown;
-    p.arc_kt = std::move(arc_kt);
+    p.arc_kt = made_from.arc_kt;
     p.to = to;
     p.to_id = to >= 0 && to <= active_plan_last ? active_plan[to].id : 0;
     p.last = last;
@@ -873,6 +956,7 @@ const LateralPath& lateral_path() {
                                     from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
     }
     made_path = std::move(p);
+    ++paths_made;
     return made_path;
 }
 

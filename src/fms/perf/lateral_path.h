@@ -113,6 +113,15 @@ struct LateralPath {
 // changed since it was asked for last.
 const LateralPath& lateral_path();
 
+// A module pass: while one lives, the path's key is worked out again only
+// when what it is made from changed within the pass.
+struct PathPass {
+    PathPass();
+    ~PathPass();
+    PathPass(const PathPass&) = delete;
+    PathPass& operator=(const PathPass&) = delete;
+};
+
 // The fly-by turn LNAV steers along now: the FROM's until the aircraft is
 // through it (on the leg in still where the TO was sequenced before the arc
 // begins), else the TO's from where its arc begins (at speed, before the TO

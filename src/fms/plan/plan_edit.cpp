@@ -118,6 +118,10 @@ std::uint64_t flown_plan_print() {
     return h;
 }
 
+bool flown_plan_edit_open() {
+    return outermost_of(&active_plan.plan()) != nullptr;
+}
+
 void working_plan_taken() {
     tell_other_units(PlanEvent::WorkingPlanTaken, unit_in_scope);
 }
@@ -220,6 +224,7 @@ PlanEdit::~PlanEdit() {
     }
     outermost_of(t_.plan_) = nullptr;
     finish();
+    if (t_.active) ++flown_plan_edits;
     if (unit_edit_ && flown_plan_print() != unit_before_) {
         flown_plan_edited = 1;
         tell_other_units(PlanEvent::FlownPlanEdited, unit_in_scope);

@@ -205,6 +205,11 @@ void replace_plan(const PlanTarget& t, const RoutePlan& from, int last);
 // What a pilot edits in the flown plan, folded into one number: its
 // entries' fixes, constraints, holds and flyovers, its length and the TO.
 std::uint64_t flown_plan_print();
+// Counts the edits of the flown plan ended (each ends its outermost edit):
+// what is worked out from the plan is worked out again after one. While an
+// edit of it is open the plan may change at any write.
+inline unsigned flown_plan_edits = 0;
+bool flown_plan_edit_open();
 
 // Another unit's edit takes the working plan over: the other units are told
 // (PlanEvent::WorkingPlanTaken); a stored plan the GNS has open there closes.
