@@ -393,6 +393,10 @@ const FixedSeed kFixedSeeds[] = {
     {140000057, 1, "a turn past a fix near the south pole, the TO's arc begun at FL370: the T/D stays ahead", true},
     {141000140, 1, "a reversal 57 NM back, the TO's arc begun climbing at FL345: the turn not stepped anew", true},
     {139000111, 1, "a T/D in a reversal past the TO, farther from it than the climbing aircraft: ahead", true},
+    {137000113, 1,
+     "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: measured as LNAV "
+     "steers onto the leg, not on its chord",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -537,10 +541,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {84000063, 1,
          "swung 24 NM wide of a turn, LNAV straight to the TO: flies clean now, but judged on a path the "
          "checker lays straight to the TO while the aircraft still turns"},
-        {137000113, 1,
-         "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
-         "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
-         "late and the descent begun 1.8 NM before it"},
         {137000250, 1,
          "a hold left past the T/D at FL400 near a pole, the turn onto the next leg 9 NM long: the descent's "
          "path stands until on the leg's course, level at the cruise altitude past the T/D for 9 NM"},
