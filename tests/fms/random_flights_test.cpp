@@ -416,6 +416,10 @@ const FixedSeed kFixedSeeds[] = {
      "a departure chosen again in the climb, its first fix 6 NM behind: the turn round flown from the "
      "aircraft, the T/C on it",
      true},
+    {137000113, 1,
+     "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: measured as LNAV "
+     "steers onto the leg, not on its chord",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -563,10 +567,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {137000113, 1,
-         "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: cut on its chord, "
-         "the path inside it capped at the legs abeam on the leg out (2 NM short), the T/D drawn 0.3 NM "
-         "late and the descent begun 1.8 NM before it"},
         {84000049, 1,
          "began the descent 1.7 NM before the pages' T/D at TO 5, 28000 ft, the T/D on the path flown "
          "(not traced yet)"},

@@ -116,10 +116,17 @@ TEST_F(VnavFlight, ClimbsCruisesAndMeetsTheDescentConstraint) {
 // way flown to F's crossing is as long as the path reckoned it 15 NM before
 // T, and the way from T's crossing to F's as the profile did; both fixes are
 // crossed at their altitudes. Past 120 degrees the turn is flown past T, not
-// cut miles short of it.
+// cut miles short of it. So is a fly-by whose leg out is too short for the
+// arc at 230 kt (109 degrees onto 5 NM): LNAV steers onto the leg, and the
+// path counts that turn, not the chord.
 TEST_F(VnavFlight, TurnsOfEveryAngleFlownAsThePathLaysThem) {
+    struct Turn {
+        double deg, out_nm;
+    };
+    const Turn turns[] = {{30.0, 14.0},  {90.0, 14.0},  {115.0, 14.0}, {130.0, 14.0},
+                          {150.0, 14.0}, {170.0, 14.0}, {180.0, 14.0}, {109.0, 5.0}};
     for (const double ias : {180.0, 230.0}) {
-        for (const double turn : {30.0, 90.0, 115.0, 130.0, 150.0, 170.0, 180.0}) {
+        for (const auto [turn, out_nm] : turns) {
             reset_module_state_for_tests();
             SetUp();
             host::AircraftModel& m = host::aircraft();
@@ -133,7 +140,7 @@ TEST_F(VnavFlight, TurnsOfEveryAngleFlownAsThePathLaysThem) {
             std::vector<PlanPoint> points{{"P0", 47.0, 8.0}};
             points.push_back(offset("P1", points.back(), 90.0, 20.0));
             points.push_back(offset("T", points.back(), 90.0, 20.0));
-            points.push_back(offset("F", points.back(), 90.0 + turn, 14.0));
+            points.push_back(offset("F", points.back(), 90.0 + turn, out_nm));
             points.push_back(offset("E", points.back(), 90.0 + turn, 14.0));
             write_plan(working_plan, points);
             working_entry(0).alt_constraint = 2000.0;
@@ -173,7 +180,8 @@ TEST_F(VnavFlight, TurnsOfEveryAngleFlownAsThePathLaysThem) {
                 }
                 if (to_waypoint_index == 4 && nearest[1] < 2.0 && flown > flown_at[1] + 2.0) break;
             }
-            const std::string row = std::to_string(int(turn)) + " deg at " + std::to_string(int(ias)) + " kt";
+            const std::string row = std::to_string(int(turn)) + " deg onto " + std::to_string(int(out_nm)) +
+                                    " NM at " + std::to_string(int(ias)) + " kt";
             EXPECT_NEAR(sequenced_at, switched, 0.5) << row;
             EXPECT_NEAR(flown_at[1], planned, 0.5) << row;
             EXPECT_NEAR(profiled, flown_at[1] - flown_at[0], 0.5) << row;

@@ -278,16 +278,25 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
         const double radius = hold_turn_radius_nm(arc_kt);
         c.arc = fly_by_arc(in, fix, out, radius);
         // Near a pole the legs meet at the fix at another angle than their
-        // courses where they start: too sharp there, it is cut on its chord.
-        // So is a turn whose legs leave no room for an arc the aircraft can
-        // hold (one tightened to fit half of each is flown miles wide).
-        if (turns_past_fix(std::fabs(c.arc.turn_deg)) || c.arc.radius_nm < kArcHeldShare * radius)
-            c.arc = FlyByArc{};
+        // courses where they start: too sharp there, LNAV flies no arc. Nor
+        // where the legs leave no room for an arc the aircraft can hold (one
+        // tightened to fit half of each is flown miles wide).
+        const bool dropped = c.arc.exists() && (turns_past_fix(std::fabs(c.arc.turn_deg)) ||
+                                                c.arc.radius_nm < kArcHeldShare * radius);
+        if (dropped) c.arc = FlyByArc{};
         if (c.arc.exists()) {
             c.a = c.b = c.arc.tangent_nm;
             c.a_point = toward(spot(corner), from, c.a);
             c.b_point = toward(spot(corner), spot(next), c.b);
             c.chord = nm_between(c.a_point, c.b_point);
+            return c;
+        }
+        // Then it steers onto the leg out from where it sequences the place,
+        // as past a fix: stepped so. Cut on its chord, a 109 degree turn onto
+        // a 5 NM leg was 2 NM shorter than flown, and the descent began that
+        // much before the T/D shown.
+        if (dropped) {
+            step_turn(c, radius);
             return c;
         }
     }
@@ -925,7 +934,11 @@ const LateralPath& lateral_path() {
         // turned past too (a reversal after a reversal) is joined from there
         // as one flown by is: laid from its fix, the path dropped the 10 NM
         // of turn still to fly and the descent began at once, the T/D put
-        // behind the aircraft.
+        // behind the aircraft. A fly-by turn with no arc at the speed flown
+        // now is steered onto the leg from wherever the aircraft is when it
+        // loses the arc: stepped from there too (an arc begun at 541 kt lost
+        // at 581, 8 NM past the fix, was stepped from the fix, miles off the
+        // aircraft and its T/D with it).
         const PathCorner& kept = made_path.from_turn;
         const PathSpot here{aircraft_state.plat, aircraft_state.plon};
         if (from >= 1 && direct_to_active != 1) {
@@ -938,7 +951,8 @@ const LateralPath& lateral_path() {
                 p.from_turn = kept;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && !new_to) ||
                      (c.past_fix() && c.next == p.to &&
-                      nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm) ||
+                      (nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm ||
+                       !turns_past_fix(c.turn_deg))) ||
                      out_of_pattern(from, p.to) ||
                      (new_to && (!c.past_fix() || after_turn_past || !sequenced_by_lnav(p.to)) &&
                       joins_from_aside(c, before, from, p.to, here))) {
