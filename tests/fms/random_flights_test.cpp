@@ -420,6 +420,13 @@ const FixedSeed kFixedSeeds[] = {
      "a 109 degree turn onto an approach at 5000 ft, its leg out too short for the arc: measured as LNAV "
      "steers onto the leg, not on its chord",
      true},
+    {84000049, 1, "a descent begun 1.7 NM before a T/D on the path at FL280: on time since the turns are "
+                  "measured as flown", true},
+    {144000043, 1, "a descent begun 1.7 NM before the T/D at 5000 ft, TO 10: on time", true},
+    {145000180, 1, "a hold left in the descent at FL309: no level-off above the end of descent", true},
+    {146000070, 1, "a descent begun 1.9 NM before the T/D at FL180, TO 4: on time", true},
+    {146000126, 1, "a descent begun 1.8 NM before the T/D at 3444 ft, TO 7: on time", true},
+    {146000167, 1, "a descent begun 3.0 NM before the T/D at 13000 ft, TO 10: on time", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -567,12 +574,14 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {84000049, 1,
-         "began the descent 1.7 NM before the pages' T/D at TO 5, 28000 ft, the T/D on the path flown "
-         "(not traced yet)"},
         {84000108, 1,
          "a hairpin onto an approach: at TO 4, 12000 ft the T/D drawn 1.9 NM off the path flown, the "
          "aircraft 0.3 NM off it at most, the descent begun 0.5 NM before it (not traced yet)"},
+        {144000281, 1,
+         "began the descent at the pages' T/D at TO 5, 8500 ft, the T/D 6.4 NM off the path flown (not traced yet)"},
+        {146000183, 1,
+         "a climb \"at\" 4300 ft at TP1 (entry 1) crossed at 6111 ft where the flown path crosses it (not "
+         "traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
