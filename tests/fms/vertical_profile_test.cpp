@@ -265,6 +265,43 @@ TEST_F(VerticalProfileTest, aTopOfDescentShortOfTheTOsLegLiesOnTheAircraftsWayTh
     EXPECT_NEAR(p.tod_distance_nm(), p.tod.ahead_nm, 0.5);
 }
 
+// The descent from a FROM whose altitude is the level flown is held to its
+// fix. Once past it, one longer than the way on begins where the aircraft
+// is (flown steeper), never back on the leg into the fix; a shorter one is
+// laid back from its end. Legs: 40 NM north to W1 (its altitude the level),
+// 10 NM on to the field; the aircraft 1 NM past W1, down at 400 ft/NM.
+TEST_F(VerticalProfileTest, aTopOfDescentPastAFromHeldAtTheLevelStaysAhead) {
+    struct Row {
+        const char* what;
+        double level, tod_nm;
+    };
+    const Row rows[] = {
+        {"21 NM of descent, 9 to fly: at the aircraft", 8500.0, 0.0},
+        {"5 NM of descent: 5 NM before the field", 2000.0, 4.0},
+    };
+    const PlanPoint w0{"W0", 47.0, -122.3};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+    activate({w0, w1, offset("W2", w1, 0.0, 10.0)});
+    active_entry(0).alt_constraint = active_entry(2).alt_constraint = 0.0;
+    active_entry(2).type = "APT";
+    set_flown_to(2);
+    const PlanPoint at = offset("AC", w1, 0.0, 1.0);
+    aircraft_state.plat = at.lat;
+    aircraft_state.plon = at.lon;
+    vnav_phase = VnavPhase::Cruise;
+    for (const Row& r : rows) {
+        constrain(1, AltitudeKind::Pilot, r.level);
+        cruise_altitude = static_cast<int>(r.level);
+        aircraft_state.indicated_altitude_ft = r.level;
+        const VerticalProfile p = build_vertical_profile(aircraft_place());
+        ASSERT_TRUE(p.tod.exists) << r.what;
+        EXPECT_NEAR(p.tod.ahead_nm, r.tod_nm, 0.1) << r.what;
+        double from_aircraft = 0.0, unused = 0.0;
+        gc_dist_course(at.lat, at.lon, p.tod.lat, p.tod.lon, &from_aircraft, &unused);
+        EXPECT_NEAR(from_aircraft, r.tod_nm, 0.1) << r.what << ": drawn where the descent begins";
+    }
+}
+
 // A climb that ends past a hold's fix at the TO ends in its pattern, where
 // LNAV flies, not on the legs past the fix: from the fix on for an aircraft
 // on its way there, from where it is for one in the pattern, and out of it
