@@ -427,6 +427,10 @@ const FixedSeed kFixedSeeds[] = {
     {146000070, 1, "a descent begun 1.9 NM before the T/D at FL180, TO 4: on time", true},
     {146000126, 1, "a descent begun 1.8 NM before the T/D at 3444 ft, TO 7: on time", true},
     {146000167, 1, "a descent begun 3.0 NM before the T/D at 13000 ft, TO 10: on time", true},
+    {144000281, 1,
+     "a descent held at 8500 ft to the FROM of a hairpin, longer than the way on: the T/D where the "
+     "aircraft passes the fix, not back on the leg into it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -577,8 +581,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {84000108, 1,
          "a hairpin onto an approach: at TO 4, 12000 ft the T/D drawn 1.9 NM off the path flown, the "
          "aircraft 0.3 NM off it at most, the descent begun 0.5 NM before it (not traced yet)"},
-        {144000281, 1,
-         "began the descent at the pages' T/D at TO 5, 8500 ft, the T/D 6.4 NM off the path flown (not traced yet)"},
         {146000183, 1,
          "a climb \"at\" 4300 ft at TP1 (entry 1) crossed at 6111 ft where the flown path crosses it (not "
          "traced yet)"},
