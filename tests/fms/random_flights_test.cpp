@@ -584,6 +584,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {146000183, 1,
          "a climb \"at\" 4300 ft at TP1 (entry 1) crossed at 6111 ft where the flown path crosses it (not "
          "traced yet)"},
+        {132000246, 1,
+         "began the descent 3.1 NM before the pages' T/D at TO 4, FL340, the T/D on the path flown: since "
+         "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
+        {147000135, 1,
+         "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
+         "yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
