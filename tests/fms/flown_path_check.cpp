@@ -73,6 +73,16 @@ double look_ahead(double off) {
     return kLookAhead[0].ahead;
 }
 
+// The heading the aircraft has after a straight step from (lat1, lon1) to
+// (lat2, lon2) on `heading`, less that heading: the great circle's own turn
+// against the meridians where it is more than the aircraft turns over the
+// step (`most`), none where less, as its heading is kept then. Near a pole
+// the meridians turn faster than any turn; a heading kept there circles it.
+double meridians_turn(double lat1, double lon1, double lat2, double lon2, double heading, double most) {
+    const double turned = wrap180(polar(lat2, lon2, lat1, lon1).course + 180.0 - heading);
+    return std::fabs(turned) > most ? turned : 0.0;
+}
+
 } // namespace
 
 void FlownPath::add(double lat, double lon) {
@@ -133,7 +143,9 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         s.turning = s.off >= 0.05 || std::fabs(error) >= 2.0;
         if (s.at_end || !s.turning) break;
         s.heading += std::clamp(error, -most, most);
+        const double was_lat = at_lat, was_lon = at_lon;
         gc_destination_point(at_lat, at_lon, s.heading, step, &at_lat, &at_lon);
+        s.heading += meridians_turn(was_lat, was_lon, at_lat, at_lon, s.heading, most);
         if (++unlaid < kTurnPointEvery) continue;
         const std::size_t count = points_.size();
         add(at_lat, at_lon);

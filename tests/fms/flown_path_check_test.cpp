@@ -182,3 +182,33 @@ TEST(FlownPathModel, LaidAgainInATurnPastTheStartStepsFromTheAircraft) {
         }
     }
 }
+
+// A turn past a fix at the north pole (the legs in and out along meridians)
+// is the turn the same legs have at the equator: where the meridians turn
+// faster than the aircraft can, its heading turns with its track, never
+// circling the pole. Within a mile as long: farther out the heading is held
+// against the meridians' slower turn, as the aircraft holds it.
+TEST(FlownPathModel, TurnsPastAFixAtAPoleAsAnywhere) {
+    struct Row {
+        double turn;
+        bool flyover;
+    };
+    const Row rows[] = {{130, false}, {170, false}, {90, true}};
+    const double radius = 2.0;
+    for (const Row& row : rows) {
+        FlownPath::Fix b{0.0, 20.0 / 60.0, 2, row.flyover}, c{0.0, 0.0, 3};
+        gc_destination_point(b.lat, b.lon, 90.0 + row.turn, 20.0, &c.lat, &c.lon);
+        FlownPath equator;
+        equator.build(0.0, 0.0, 90.0, nullptr, {b, c}, radius);
+        // North up meridian 0 to the pole, out along the meridian as far
+        // right of straight on (180) as the turn.
+        const FlownPath::Fix pole{90.0, 0.0, 2, row.flyover}, out{90.0 - 20.0 / 60.0, 180.0 - row.turn, 3};
+        FlownPath path;
+        path.build(90.0 - 20.0 / 60.0, 0.0, 0.0, nullptr, {pole, out}, radius);
+        EXPECT_NEAR(path.length(), equator.length(), 1.0) << row.turn;
+        EXPECT_NEAR(path.crossing(2), equator.crossing(2), 0.2) << row.turn;
+        double off = 0.0;
+        path.locate(90.0 - 15.0 / 60.0, out.lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.1) << row.turn;
+    }
+}
