@@ -78,8 +78,13 @@ double look_ahead(double off) {
 // against the meridians where it is more than the aircraft turns over the
 // step (`most`), none where less, as its heading is kept then. Near a pole
 // the meridians turn faster than any turn; a heading kept there circles it.
+// The course on arrival is worked out here in full: the navigation course
+// reads any course short of a degree as 360, a degree's error on a step.
 double meridians_turn(double lat1, double lon1, double lat2, double lon2, double heading, double most) {
-    const double turned = wrap180(polar(lat2, lon2, lat1, lon1).course + 180.0 - heading);
+    const double f = radians(lat1), t = radians(lat2), dl = radians(lon1 - lon2);
+    const double back = std::atan2(std::sin(dl) * std::cos(f),
+                                   std::cos(t) * std::sin(f) - std::sin(t) * std::cos(f) * std::cos(dl));
+    const double turned = wrap180(degrees(back) + 180.0 - heading);
     return std::fabs(turned) > most ? turned : 0.0;
 }
 
