@@ -73,6 +73,21 @@ double look_ahead(double off) {
     return kLookAhead[0].ahead;
 }
 
+// The heading the aircraft has after a straight step from (lat1, lon1) to
+// (lat2, lon2) on `heading`, less that heading: the great circle's own turn
+// against the meridians where it is more than the aircraft turns over the
+// step (`most`), none where less, as its heading is kept then. Near a pole
+// the meridians turn faster than any turn; a heading kept there circles it.
+// The course on arrival is worked out here in full: the navigation course
+// reads any course short of a degree as 360, a degree's error on a step.
+double meridians_turn(double lat1, double lon1, double lat2, double lon2, double heading, double most) {
+    const double f = radians(lat1), t = radians(lat2), dl = radians(lon1 - lon2);
+    const double back = std::atan2(std::sin(dl) * std::cos(f),
+                                   std::cos(t) * std::sin(f) - std::sin(t) * std::cos(f) * std::cos(dl));
+    const double turned = wrap180(degrees(back) + 180.0 - heading);
+    return std::fabs(turned) > most ? turned : 0.0;
+}
+
 } // namespace
 
 void FlownPath::add(double lat, double lon) {
@@ -133,7 +148,9 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         s.turning = s.off >= 0.05 || std::fabs(error) >= 2.0;
         if (s.at_end || !s.turning) break;
         s.heading += std::clamp(error, -most, most);
+        const double was_lat = at_lat, was_lon = at_lon;
         gc_destination_point(at_lat, at_lon, s.heading, step, &at_lat, &at_lon);
+        s.heading += meridians_turn(was_lat, was_lon, at_lat, at_lon, s.heading, most);
         if (++unlaid < kTurnPointEvery) continue;
         const std::size_t count = points_.size();
         add(at_lat, at_lon);

@@ -23,10 +23,11 @@
 //          a sharper turn, or a fly-over fix, is sequenced kPastFromNm
 //          short of the fix and flown as LNAV steers: for the point a
 //          look-ahead ahead on the next leg (3 NM within 3.5 NM of it, else
-//          5), turning at the aircraft's rate, until on that leg (to the next
-//          fix when that leg is too short to join); still more than
-//          kJoinAsideNm aside at that leg's end, it steers on from there for
-//          the leg after (LNAV sequenced the fix on the way); still
+//          5), turning at the aircraft's rate (its heading turned with its
+//          track where the meridians turn faster, near a pole), until on that
+//          leg (to the next fix when that leg is too short to join); still
+//          more than kJoinAsideNm aside at that leg's end, it steers on from
+//          there for the leg after (LNAV sequenced the fix on the way); still
 //          turning at that leg's end, the turn past the next fix begins
 //          there on the heading it has (it decides which way it turns);
 //          so does a turn the aircraft has been sequenced for already (the

@@ -182,3 +182,46 @@ TEST(FlownPathModel, LaidAgainInATurnPastTheStartStepsFromTheAircraft) {
         }
     }
 }
+
+// A turn past a fix is the turn the same legs have at the equator, where
+// the meridians are parallel: at the north pole (the legs along meridians),
+// where they turn faster than the aircraft can and its heading turns with
+// its track, never circling the pole (at a radius of 2 NM, within a mile as
+// long: farther out the heading is held against their slower turn, as the
+// aircraft holds it); and at 46 N, its heading swept through south at a
+// radius of 5 NM, where a step's course back read short of a degree as 360
+// stalled the turn.
+TEST(FlownPathModel, TurnsPastAFixAtAPoleAsAnywhere) {
+    struct Row {
+        double turn;
+        bool flyover;
+    };
+    const Row rows[] = {{130, false}, {170, false}, {90, true}};
+    // The legs 20 NM each from the aircraft at (lat, lon) on `course`.
+    const auto lay = [](double lat, double lon, double course, const Row& row, double radius) {
+        FlownPath::Fix b{0.0, 0.0, 2, row.flyover}, c{0.0, 0.0, 3};
+        gc_destination_point(lat, lon, course, 20.0, &b.lat, &b.lon);
+        double nm = 0.0, back = 0.0;
+        gc_dist_course(b.lat, b.lon, lat, lon, &nm, &back);
+        gc_destination_point(b.lat, b.lon, back + 180.0 + row.turn, 20.0, &c.lat, &c.lon);
+        FlownPath path;
+        path.build(lat, lon, course, nullptr, {b, c}, radius);
+        return path;
+    };
+    for (const Row& row : rows) {
+        const FlownPath equator = lay(0.0, 0.0, 90.0, row, 2.0);
+        // North up meridian 0 to the pole, out along the meridian as far
+        // right of straight on (180) as the turn.
+        const FlownPath::Fix pole{90.0, 0.0, 2, row.flyover}, out{90.0 - 20.0 / 60.0, 180.0 - row.turn, 3};
+        FlownPath at_pole;
+        at_pole.build(90.0 - 20.0 / 60.0, 0.0, 0.0, nullptr, {pole, out}, 2.0);
+        EXPECT_NEAR(at_pole.length(), equator.length(), 1.0) << row.turn;
+        EXPECT_NEAR(at_pole.crossing(2), equator.crossing(2), 0.2) << row.turn;
+        double off = 0.0;
+        at_pole.locate(90.0 - 15.0 / 60.0, out.lon, 0.0, at_pole.length(), &off);
+        EXPECT_LT(off, 0.1) << row.turn;
+        const FlownPath wide = lay(0.0, 0.0, 90.0, row, 5.0), north = lay(46.0, -121.0, 90.0, row, 5.0);
+        EXPECT_NEAR(north.length(), wide.length(), 0.2) << row.turn;
+        EXPECT_NEAR(north.crossing(2), wide.crossing(2), 0.2) << row.turn;
+    }
+}

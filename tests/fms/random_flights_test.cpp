@@ -332,6 +332,9 @@ const FixedSeed kFixedSeeds[] = {
      "a turn past a fix on the pole, its steps no longer circling the pole: begun down at its T/D", true},
     {134000136, 1, "a turn past a fix on the pole, its steps no longer circling the pole: climbed to 4700",
      true},
+    {146000183, 1,
+     "a hairpin on the pole after a 4300 ft climb fix: the checker's steps no longer circling the pole",
+     true},
     {139000127, 1,
      "a hold's fix passed as the hold is left in cruise: no course reversal, the T/D 8 NM on stands", true},
     {140000122, 1, "an arrival chosen as a hold at FL392 is left: the path held stands, not 1600 ft under it",
@@ -581,9 +584,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {84000108, 1,
          "a hairpin onto an approach: at TO 4, 12000 ft the T/D drawn 1.9 NM off the path flown, the "
          "aircraft 0.3 NM off it at most, the descent begun 0.5 NM before it (not traced yet)"},
-        {146000183, 1,
-         "a climb \"at\" 4300 ft at TP1 (entry 1) crossed at 6111 ft where the flown path crosses it (not "
-         "traced yet)"},
         {132000246, 1,
          "began the descent 3.1 NM before the pages' T/D at TO 4, FL340, the T/D on the path flown: since "
          "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
