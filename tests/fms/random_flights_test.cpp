@@ -427,6 +427,9 @@ const FixedSeed kFixedSeeds[] = {
     {146000070, 1, "a descent begun 1.9 NM before the T/D at FL180, TO 4: on time", true},
     {146000126, 1, "a descent begun 1.8 NM before the T/D at 3444 ft, TO 7: on time", true},
     {146000167, 1, "a descent begun 3.0 NM before the T/D at 13000 ft, TO 10: on time", true},
+    {84000108, 1,
+     "a reversal onto a leg too short to join, then a hairpin: the join counted with the hairpin's turn, "
+     "the T/D shown 4 NM ahead, behind the aircraft once the hairpin's fix was sequenced", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -574,9 +577,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {84000108, 1,
-         "a hairpin onto an approach: at TO 4, 12000 ft the T/D drawn 1.9 NM off the path flown, the "
-         "aircraft 0.3 NM off it at most, the descent begun 0.5 NM before it (not traced yet)"},
         {144000281, 1,
          "began the descent at the pages' T/D at TO 5, 8500 ft, the T/D 6.4 NM off the path flown (not traced yet)"},
         {146000183, 1,
