@@ -434,6 +434,9 @@ const FixedSeed kFixedSeeds[] = {
      "a descent held at 8500 ft to the FROM of a hairpin, longer than the way on: the T/D where the "
      "aircraft passes the fix, not back on the leg into it",
      true},
+    {84000108, 1,
+     "a reversal onto a leg too short to join, then a hairpin: the join counted with the hairpin's turn, "
+     "the T/D shown 4 NM ahead, behind the aircraft once the hairpin's fix was sequenced", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -581,9 +584,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {84000108, 1,
-         "a hairpin onto an approach: at TO 4, 12000 ft the T/D drawn 1.9 NM off the path flown, the "
-         "aircraft 0.3 NM off it at most, the descent begun 0.5 NM before it (not traced yet)"},
         {132000246, 1,
          "began the descent 3.1 NM before the pages' T/D at TO 4, FL340, the T/D on the path flown: since "
          "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},

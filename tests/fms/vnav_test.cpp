@@ -889,7 +889,7 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
         const PlanPoint w0{"W0", 0.0, 10.0};
         const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
         const PlanPoint w2 = offset("W2", w1, r.w1_out, r.w1_out_nm);
-        const PlanPoint w3 = offset("W3", w2, r.w2_out, 25.0);
+        const PlanPoint w3 = offset("W3", w2, r.w2_out, 40.0);
         activate({w0, w1, w2, w3});
         lnav_engaged = 1;
         aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = r.speed_kt;
@@ -903,6 +903,36 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
         EXPECT_TRUE(lateral_path().from_turn.from_aircraft) << r.what;
         EXPECT_FALSE(lateral_path().from_turn.arc.exists()) << r.what;
         EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0) << r.what;
+    }
+}
+
+// A reversal at W1 onto a leg too short to join (2 NM to W2) ends off it
+// and joins the leg W2-W3 from there: the way to W3 is the rest of the turn,
+// the join and the leg on from where the join ends, whatever W2's own turn
+// would have been (with W2 a hairpin its turn was counted too, 4 NM more
+// than flown, and the T/D shown that far ahead; flight seed 84000108).
+TEST_F(Vnav, AJoinPastTheTurnAfterAReversalIsTheWayThroughTheNextFix) {
+    const struct {
+        const char* what;
+        double w2_out; // the leg out of W2
+    } rows[] = {{"W2 a hairpin", 350.0}, {"W2 a right angle", 80.0}};
+    for (const auto& r : rows) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 170.0, 2.0);
+        const PlanPoint w3 = offset("W3", w2, r.w2_out, 40.0);
+        activate({w0, w1, w2, w3});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 400.0;
+        at(offset("X", w1, 180.0, 1.5));
+        aircraft_state.map_heading_deg = 0.0;
+        sequenced_to(2);
+        const PathCorner& turn = lateral_path().from_turn;
+        ASSERT_EQ(turn.join_to, 3) << r.what;
+        const PathSpot joined = turn.join_steps.back().at;
+        const double flown = turn.turn_nm + turn.join_steps.back().flown +
+                             nm_between(joined.lat, joined.lon, w3.lat, w3.lon);
+        EXPECT_NEAR(path_distance_through(3), flown, 0.1) << r.what;
     }
 }
 

@@ -223,7 +223,11 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
     const int from = previous_place(active_plan, to);
     bool sharp = false;
     double exit_to_leg_end = -1.0; // from the corner's end on to the TO
-    double join_extra = 0.0;       // a turn past a fix joins the leg after the next place
+    // A turn past a fix that ends off its leg out joins the leg after the
+    // next place from there: that place's own turn is never flown.
+    double join_extra = 0.0;
+    double join_left = 0.0; // the join still to fly from the turn's end
+    bool joins_on = false;
     if (direct_to_active != 1 && !straight && from >= 1) {
         const Corner& c = path.from_corner(from);
         if (c.exists && c.next == to && c.past_fix()) {
@@ -233,6 +237,8 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             if (left > 0.0) {
                 d = left + leg - c.b;
                 join_extra = c.join_extra;
+                joins_on = c.join_to >= 0 && !c.join_steps.empty();
+                join_left = joins_on ? c.join_steps.back().flown : 0.0;
                 if (exit != nullptr) {
                     exit->path_nm = left;
                     exit_to_leg_end = leg - c.b;
@@ -245,6 +251,8 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
                 // (0.8 NM in a pass) and the descent began that early.
                 d = 0.0;
                 join_extra = c.join_extra + (leg - c.b) - joined;
+                joins_on = c.join_to >= 0 && !c.join_steps.empty();
+                join_left = joins_on ? std::max(0.0, c.join_steps.back().flown - joined) : 0.0;
             }
         } else if (double left = 0.0; c.exists && c.next == to && on_arc_way(c, here, &left)) {
             // Round the FROM's arc (or on the leg in still, short of it).
@@ -288,6 +296,22 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             break;
         }
         const double out = c.out_nm;
+        if (joins_on) {
+            // Joined from the turn before: from its end (where it met this
+            // place's leg in) along the join, on along the leg out. Counted
+            // with this place's turn as well, a hairpin joined so was 4 NM
+            // longer than flown, and the T/D shown that far ahead.
+            const double after = d + out + join_extra;
+            PathStop joined{i, legs, d, 0.0, std::clamp(join_left - join_extra, 0.0, out), d + join_left};
+            joined.joined = true;
+            each(joined);
+            join_extra = 0.0;
+            joins_on = false;
+            d = after;
+            legs += out;
+            i = next;
+            continue;
+        }
         const double a = c.a;
         double after = 0.0;
         // In the corner already: past where LNAV leaves the leg in, and no
@@ -303,8 +327,9 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
         else
             after = d + c.flown() - a - c.b + out;
-        after += join_extra;
         join_extra = c.past_fix() ? c.join_extra : 0.0;
+        joins_on = c.past_fix() && c.join_to >= 0 && !c.join_steps.empty();
+        join_left = joins_on ? c.join_steps.back().flown : 0.0;
         each(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
         d = after;
         legs += out;
@@ -335,6 +360,8 @@ double path_distance_to(int k, bool* turning_back) {
 }
 
 double PathStop::passed_nm() const {
+    // Sequenced where the turn before ended, joining the leg after it.
+    if (joined) return path_nm;
     // Where a turn past it comes nearest it.
     if (turn_passed_nm >= 0.0) return path_nm - corner_in_nm + turn_passed_nm;
     // Abeam the place, in the middle of its corner (its own place without
@@ -565,8 +592,15 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
     bool found = false;
     for_each_path_stop(last, [&](const PathStop& stop) {
         const double start = stop.path_nm - stop.corner_in_nm;
-        if (found || stop.turn_passed_nm < 0.0 || path_nm < start || path_nm > stop.corner_end_path_nm)
+        if (found || path_nm < start || path_nm > stop.corner_end_path_nm) return;
+        if (stop.joined && stop.index != to) {
+            // In the join after the turn past the place before.
+            const PathCorner& before = path.ahead(previous_place(active_plan, stop.index));
+            if (before.past_fix() && !before.join_steps.empty())
+                found = put(before, before.turn_nm + path_nm - start, before.join_to);
             return;
+        }
+        if (stop.turn_passed_nm < 0.0) return;
         const PathCorner& c = path.ahead(stop.index);
         if (!c.past_fix()) return;
         const double into = path_nm - start;
@@ -585,7 +619,7 @@ bool point_on_arc_ahead(double path_nm, double* lat, double* lon, int* index) {
     for_each_path_stop(last, [&](const PathStop& stop) {
         const double start = stop.path_nm - stop.corner_in_nm;
         const PathCorner& c = path.ahead(stop.index);
-        if (found || !c.arc.exists() || stop.turn_passed_nm >= 0.0 || path_nm < start ||
+        if (found || stop.joined || !c.arc.exists() || stop.turn_passed_nm >= 0.0 || path_nm < start ||
             path_nm > stop.corner_end_path_nm || !(as_flown || stop.index == to))
             return;
         const GeoPosition p = arc_point(c.arc, path_nm - start);

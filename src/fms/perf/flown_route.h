@@ -122,6 +122,10 @@ struct PathStop {
     // A turn past it: how far into the turn it is passed (nearest); -1 for
     // a corner cut short of it.
     double turn_passed_nm = -1.0;
+    // Joined from the turn past the place before, which ended off its leg
+    // out: its own turn is never flown, and its corner is that join (from
+    // where the turn ended, `corner_out_nm` along the leg out).
+    bool joined = false;
     // Where the aircraft passes it, along the path.
     double passed_nm() const;
 };

@@ -201,7 +201,7 @@ void step_turn(PathCorner& c, double radius_nm, const TurnStep* start = nullptr)
         from_end.flown = 0.0;
         const Steered j =
             steer_onto(end, spot(after), after_course, after_nm, from_end, radius_nm, &c.join_steps);
-        c.join_extra = std::max(0.0, j.end.flown - std::clamp(j.along, 0.0, after_nm) - (c.out_nm - c.b));
+        c.join_extra = j.end.flown - std::clamp(j.along, 0.0, after_nm) - (c.out_nm - c.b);
         c.join_to = after;
     }
 }

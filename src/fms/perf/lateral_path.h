@@ -56,7 +56,7 @@ struct PathCorner {
     std::vector<TurnStep> steps;
     // Ended at the leg out's end still off it (a leg too short to join):
     // what the aircraft flies joining the leg after beyond its progress
-    // along it.
+    // along it (below 0 where the join cuts inside the corner there).
     double join_extra = 0.0;
     std::vector<TurnStep> join_steps; // that join, from the turn's end
     int join_to = -1;                 // the place it flies to then
