@@ -590,6 +590,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {147000135, 1,
          "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
          "yet)"},
+        {84000081, 1,
+         "level at FL410 past the T/D at TO 4 near the south pole, then the descent begun 2.6 NM after it: since "
+         "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
+        {128000254, 1,
+         "climbed past the pages' T/D at TO 3, FL330: since fly-by turns with no room for their arc are measured "
+         "as LNAV steers them (not traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
