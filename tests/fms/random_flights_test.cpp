@@ -431,6 +431,10 @@ const FixedSeed kFixedSeeds[] = {
      "a descent held at 8500 ft to the FROM of a hairpin, longer than the way on: the T/D where the "
      "aircraft passes the fix, not back on the leg into it",
      true},
+    {132000246, 1,
+     "a fly-by with no room for its arc at 480 kt swung 6 NM wide of its short leg: the TO passed abeam "
+     "there is no course reversal, the T/D on the turn stands",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -584,9 +588,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {146000183, 1,
          "a climb \"at\" 4300 ft at TP1 (entry 1) crossed at 6111 ft where the flown path crosses it (not "
          "traced yet)"},
-        {132000246, 1,
-         "began the descent 3.1 NM before the pages' T/D at TO 4, FL340, the T/D on the path flown: since "
-         "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
         {147000135, 1,
          "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
          "yet)"},
