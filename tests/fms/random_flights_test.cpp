@@ -435,6 +435,8 @@ const FixedSeed kFixedSeeds[] = {
      "a fly-by with no room for its arc at 480 kt swung 6 NM wide of its short leg: the TO passed abeam "
      "there is no course reversal, the T/D on the turn stands",
      true},
+    {147000135, 1, "a reversal at a pole: the aircraft found on the turn by distance and course from the fix",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -588,9 +590,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {146000183, 1,
          "a climb \"at\" 4300 ft at TP1 (entry 1) crossed at 6111 ft where the flown path crosses it (not "
          "traced yet)"},
-        {147000135, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
-         "yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
