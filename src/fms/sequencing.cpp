@@ -88,6 +88,14 @@ bool from_turned_past() {
     return turns_past_entry(from, turn_at_fix(at(before), at(from), at(to)));
 }
 
+// Whether the path lays the turn onto the leg to the TO as LNAV steers it
+// from where it sequenced the FROM, not on a fly-by arc.
+bool from_turn_steered() {
+    const int to = to_waypoint_index;
+    const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
+    return from >= 1 && direct_to_active != 1 && lateral_path().from_corner(from).past_fix();
+}
+
 // Off the leg out of a turn past the FROM by more than this, the aircraft
 // did not join that leg (too short after a hairpin): it joins the leg after
 // and passes the TO abeam on the way, as the flown path lays it.
@@ -149,7 +157,12 @@ void check_course_reversal() {
     // Not a reversal of course where the path meets the TO abeam, joining
     // the leg after a hairpin: the T/D laid on that join stands (taken as
     // passed, the descent began 1.7 NM early, under the approach's path).
-    const bool joining = lnav_engaged == 1 && from_turned_past() && active_leg_offset_nm() > kJoinedAsideNm;
+    // So it does after a fly-by turn with no room for its arc, which the
+    // path steers as a turn past its fix (a 104 degree turn at 480 kt onto
+    // a 7 NM leg swung 6 NM wide of the TO, and the descent began 3 NM
+    // before the T/D laid on the join).
+    const bool joining = lnav_engaged == 1 && (from_turned_past() || from_turn_steered()) &&
+                         active_leg_offset_nm() > kJoinedAsideNm;
     // Nor the hold's fix passed as the hold is left: the way on from it.
     if (vnav_phase == VnavPhase::Cruise && !joining && !leaving) reversal_near_tod = 1;
 }

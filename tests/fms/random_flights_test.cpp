@@ -437,6 +437,12 @@ const FixedSeed kFixedSeeds[] = {
     {84000108, 1,
      "a reversal onto a leg too short to join, then a hairpin: the join counted with the hairpin's turn, "
      "the T/D shown 4 NM ahead, behind the aircraft once the hairpin's fix was sequenced", true},
+    {132000246, 1,
+     "a fly-by with no room for its arc at 480 kt swung 6 NM wide of its short leg: the TO passed abeam "
+     "there is no course reversal, the T/D on the turn stands",
+     true},
+    {147000135, 1, "a reversal at a pole: the aircraft found on the turn by distance and course from the fix",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -584,12 +590,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {132000246, 1,
-         "began the descent 3.1 NM before the pages' T/D at TO 4, FL340, the T/D on the path flown: since "
-         "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
-        {147000135, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
-         "yet)"},
         {84000081, 1,
          "level at FL410 past the T/D at TO 4 near the south pole, then the descent begun 2.6 NM after it: since "
          "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},

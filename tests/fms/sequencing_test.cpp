@@ -6,7 +6,9 @@
 #include "data/module_settings.h"
 #include "fms/guidance/route_progress.h"
 #include "fms/perf/lateral_path.h"
+#include "fms/perf/vnav_phase.h"
 #include "fms/plan/entry_marks.h"
+#include "fms/sequencing.h"
 #include "plan_builder.h"
 
 #include <cmath>
@@ -190,6 +192,38 @@ TEST_F(Sequencing, AWaypointBehindIsSequencedByTheCourseReversalCheck) {
     ASSERT_TRUE(pass_until([] { return to_waypoint_index == 2; }, 5000));
     EXPECT_EQ(distance_to_to_prev_nm, -1.0); // the distance the check forced
     EXPECT_NEAR(cross_track_nm, 1.5, 0.01);  // passed abeam, never within the switching distance
+}
+
+// P2 passed abeam 6 NM aside after a 104 degree turn at P1 at 480 kt, in
+// cruise: a course reversal that takes a T/D within 10 NM as passed after a
+// fly-by flown on its arc, none where the leg out leaves no room for the arc
+// and the path steers the turn onto it (the T/D laid on that turn stands).
+TEST_F(Sequencing, ATurnSteeredOntoAShortLegPassesItsToAbeamWithNoReversal) {
+    const struct {
+        double out_nm;
+        int reversal;
+    } rows[] = {{40.0, 1}, {7.0, 0}};
+    for (const auto& r : rows) {
+        std::vector<PlanPoint> plan{kOrigin, offset("P1", kOrigin, 0.0, 60.0)};
+        plan.push_back(offset("P2", plan[1], 104.0, r.out_nm));
+        plan.push_back(offset("P3", plan[2], 135.0, 20.0));
+        plan.push_back(offset("P4", plan[3], 135.0, 20.0));
+        const PlanPoint aside = offset("X", offset("X", plan[2], 104.0, 0.5), 14.0, 6.0);
+        place(aside.lat, aside.lon, 104.0);
+        pass();
+        activate(plan);
+        set_flown_to(2);
+        set_to_position(GeoPosition{plan[2].lat, plan[2].lon});
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 480.0;
+        aircraft_state.map_heading_deg = 104.0;
+        aircraft_state.snap_token_106 = 1;
+        distance_to_to_nm = 6.0;
+        vnav_phase = VnavPhase::Cruise;
+        reversal_near_tod = 0;
+        check_course_reversal();
+        EXPECT_EQ(distance_to_to_nm, -1.0) << r.out_nm;
+        EXPECT_EQ(reversal_near_tod, r.reversal) << r.out_nm;
+    }
 }
 
 TEST_F(Sequencing, TheLastWaypointEndsLnavInsteadOfSequencing) {

@@ -865,6 +865,34 @@ TEST_F(Vnav, ATurnPastTheFromIsSteppedAgainAtTheSpeedFlown) {
     EXPECT_NEAR(turn_progress(far, PathSpot{into.lat, into.lon}, 170.0), 1.0, 0.06);
 }
 
+// The aircraft beside a step of a reversal turned past W1 is found that far
+// into it, as much at a pole as on the equator (matched on a measure scaled by
+// W1's latitude, the turn at the pole had no east, and the aircraft was
+// placed 0.1 NM on: the T/D laid nearer than it flew to it).
+TEST_F(Vnav, TheAircraftIsFoundOnATurnPastAFixAtAPoleAsAnywhere) {
+    const struct {
+        const char* what;
+        PlanPoint w0, w1, w2; // in along one meridian, out along another
+    } rows[] = {
+        {"on the equator", {"W0", 0.5, 10.0}, {"W1", 0.0, 10.0}, {"W2", 0.49, 10.09}},
+        {"at the south pole", {"W0", -89.5, 10.0}, {"W1", -90.0, 10.0}, {"W2", -89.5, 20.0}},
+    };
+    for (const auto& r : rows) {
+        activate({r.w0, r.w1, r.w2, offset("W3", r.w2, 0.0, 20.0)});
+        at(r.w0);
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 400.0;
+        const PathCorner turn = lateral_path().at(1);
+        ASSERT_TRUE(turn.past_fix()) << r.what;
+        ASSERT_GT(turn.steps.size(), 100u) << r.what;
+        for (const double share : {0.2, 0.4, 0.6}) {
+            const TurnStep& t = turn.steps[static_cast<std::size_t>(share * turn.steps.size())];
+            const PlanPoint aside = offset("X", PlanPoint{"S", t.at.lat, t.at.lon}, t.heading + 90.0, 0.2);
+            EXPECT_NEAR(turn_progress(turn, PathSpot{aside.lat, aside.lon}, t.heading), t.flown, 0.06)
+                << r.what << " " << share;
+        }
+    }
+}
+
 // Sequenced off both legs, heading away from the leg W2-W3, LNAV turns the
 // aircraft round onto that leg, and the path counts that turn, stepped from
 // the aircraft, steered as stepped, not round the fly-by arc W2 was planned

@@ -465,17 +465,34 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     // The nearest point on a flat measure about the fix (the turn spans a
     // few miles), its heading counting. A reversal may be turned either way
     // (the autopilot takes the shorter way from the heading it has): the
-    // aircraft's image across the leg in is matched as well.
-    const double east = 60.0 * std::cos(radians(fix.lat));
-    const auto flat = [&](const PathSpot& p, double* x, double* y) {
-        *x = east * wrapped(p.lon - fix.lon);
-        *y = 60.0 * (p.lat - fix.lat);
+    // aircraft's image across the leg in is matched as well. The measure is
+    // laid by distance and course from the fix, headings turned into it:
+    // one scaled by the fix's latitude has no east at a pole, and a turn
+    // there was matched miles along by latitude alone (the T/D laid 0.1 NM
+    // nearer than the aircraft flew to it).
+    const auto flat = [&fix](const PathSpot& p, double true_heading) {
+        double course = 0.0;
+        const double d = nm_between(fix, p, &course);
+        const double turned = d < 1e-6 ? 0.0 : wrapped(course - course_on_arrival(fix, p));
+        return PathCorner::FlatStep{d * std::sin(radians(course)), d * std::cos(radians(course)),
+                                    true_heading + turned};
     };
+    const auto same = [](const PathCorner::FlatStep& a, const PathCorner::FlatStep& b) {
+        return a.x == b.x && a.y == b.y && a.heading == b.heading;
+    };
+    if (c.flat_steps.size() != c.steps.size() ||
+        !same(c.flat_steps.front(), flat(c.steps.front().at, c.steps.front().heading)) ||
+        !same(c.flat_steps.back(), flat(c.steps.back().at, c.steps.back().heading))) {
+        c.flat_steps.clear();
+        for (const TurnStep& t : c.steps)
+            c.flat_steps.push_back(flat(t.at, t.heading));
+    }
     double back = 0.0;
     nm_between(fix, c.from, &back);
     const double dx = std::sin(radians(back)), dy = std::cos(radians(back));
-    double hx = 0.0, hy = 0.0;
-    flat(here, &hx, &hy);
+    const PathCorner::FlatStep me = flat(here, heading);
+    const double hx = me.x, hy = me.y;
+    heading = me.heading;
     const double dot = hx * dx + hy * dy;
     const double mx = 2.0 * dot * dx - hx, my = 2.0 * dot * dy - hy;
     const double mirrored_heading = 2.0 * back - heading;
@@ -493,11 +510,9 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
         first = std::min(first, end > 0 ? end - 1 : 0);
     }
     for (std::size_t i = first; i < end; ++i) {
-        const TurnStep& t = c.steps[i];
-        double sx = 0.0, sy = 0.0;
-        flat(t.at, &sx, &sy);
-        const double off = std::hypot(sx - hx, sy - hy);
-        const double off_m = std::hypot(sx - mx, sy - my);
+        const PathCorner::FlatStep& t = c.flat_steps[i];
+        const double off = std::hypot(t.x - hx, t.y - hy);
+        const double off_m = std::hypot(t.x - mx, t.y - my);
         const double cost = off + 0.01 * std::fabs(wrapped(heading - t.heading));
         const double cost_m = off_m + 0.01 * std::fabs(wrapped(mirrored_heading - t.heading));
         if (cost < best) best = cost, at = i, mirrored = false, best_off = off;
@@ -506,10 +521,9 @@ double turn_progress(const PathCorner& c, const PathSpot& here, double heading) 
     if (best_off > reach) return c.turn_nm;
     // Then along the heading flown there.
     const TurnStep& t = c.steps[at];
-    double sx = 0.0, sy = 0.0;
-    flat(t.at, &sx, &sy);
-    const double ax = (mirrored ? mx : hx) - sx, ay = (mirrored ? my : hy) - sy;
-    const double ahead = ax * std::sin(radians(t.heading)) + ay * std::cos(radians(t.heading));
+    const PathCorner::FlatStep& s = c.flat_steps[at];
+    const double ax = (mirrored ? mx : hx) - s.x, ay = (mirrored ? my : hy) - s.y;
+    const double ahead = ax * std::sin(radians(s.heading)) + ay * std::cos(radians(s.heading));
     const double progress =
         std::clamp(t.flown + std::clamp(ahead, -kTurnStepNm, kTurnStepNm), 0.0, c.turn_nm);
     if (c.from_aircraft) c.last_progress = progress;

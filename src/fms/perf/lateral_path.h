@@ -72,6 +72,12 @@ struct PathCorner {
     mutable double most_turned_deg = 0.0;
     mutable double seen_heading = 0.0;
     mutable bool seen = false;
+    // The steps laid flat about the place (turn_progress), made when first
+    // matched: x east, y north of it, the heading on that measure.
+    struct FlatStep {
+        double x = 0.0, y = 0.0, heading = 0.0;
+    };
+    mutable std::vector<FlatStep> flat_steps;
     bool past_fix() const { return turn_nm >= 0.0; }
 
     // What the aircraft saves on the legs by the corner (NM); none where the
