@@ -596,6 +596,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {128000254, 1,
          "climbed past the pages' T/D at TO 3, FL330: since fly-by turns with no room for their arc are measured "
          "as LNAV steers them (not traced yet)"},
+        {142000121, 1,
+         "climbed past the pages' T/D at TO 1, 4100 ft: since fly-by turns with no room for their arc are "
+         "measured as LNAV steers them (not traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
