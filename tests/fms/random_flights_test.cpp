@@ -591,11 +591,13 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
          "yet)"},
         {84000081, 1,
-         "level at FL410 past the T/D at TO 4 near the south pole, then the descent begun 2.6 NM after it: since "
-         "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
+         "level at FL410 past the T/D at TO 4 near the south pole (a 95 degree turn onto a 9 NM leg, no room "
+         "for its arc): the checker lays a tightened arc there, LNAV steers onto the leg and its join miles longer, "
+         "so the T/D the checker expects stands miles early"},
         {128000254, 1,
-         "climbed past the pages' T/D at TO 3, FL330: since fly-by turns with no room for their arc are measured "
-         "as LNAV steers them (not traced yet)"},
+         "climbed past the pages' T/D at TO 3, FL330 near the north pole: the T/D stands 19 NM past TO 3 in the "
+         "turn LNAV steers there (117 degrees at 600 kt, no room for its arc), 0.5 NM aside the leg out; the "
+         "checker lays a tightened arc, finds it on neither, and reads it as behind the aircraft"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
