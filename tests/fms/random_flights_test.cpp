@@ -437,6 +437,11 @@ const FixedSeed kFixedSeeds[] = {
     {84000108, 1,
      "a reversal onto a leg too short to join, then a hairpin: the join counted with the hairpin's turn, "
      "the T/D shown 4 NM ahead, behind the aircraft once the hairpin's fix was sequenced", true},
+    {84000081, 1,
+     "a 95 degree turn onto a 9 NM leg near the south pole at FL410, no room for its arc: stepped at the "
+     "profile's 587 kt, then at the 525 flown, the T/D jumped 2.6 NM behind; the turn steered, not a "
+     "tightened arc",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -590,14 +595,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {147000135, 1,
          "began the descent 1.6 NM before the pages' T/D at TO 2, FL290, the T/D on the path flown (not traced "
          "yet)"},
-        {84000081, 1,
-         "level at FL410 past the T/D at TO 4 near the south pole (a 95 degree turn onto a 9 NM leg, no room "
-         "for its arc): the checker lays a tightened arc there, LNAV steers onto the leg and its join miles longer, "
-         "so the T/D the checker expects stands miles early"},
         {128000254, 1,
          "climbed past the pages' T/D at TO 3, FL330 near the north pole: the T/D stands 19 NM past TO 3 in the "
-         "turn LNAV steers there (117 degrees at 600 kt, no room for its arc), 0.5 NM aside the leg out; the "
-         "checker lays a tightened arc, finds it on neither, and reads it as behind the aircraft"},
+         "turn LNAV steers there (117 degrees at 600 kt, no room for its arc), 0.5 NM aside the leg out. "
+         "Laid as steered, the checker finds it there until the aircraft, still in the 96 degree turn past "
+         "TO 2 more than 12 NM from that fix and 8.5 NM aside the leg, has the path laid again abeam on the "
+         "leg, off which the T/D reads as behind it"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
