@@ -37,26 +37,34 @@ Beside beside(double lat, double lon, double course, double plat, double plon) {
     return {p.nm * std::cos(angle), p.nm * std::sin(angle)};
 }
 
-// How a turn at a fix is flown: the first row that applies.
-enum class Turned { FlyBy, PastAndJoin };
+// How a turn at a fix is flown: the first row that applies. `room`: the
+// share of the aircraft's turn radius an arc within half of each leg has.
+enum class Turned { FlyBy, PastAndJoin, SteeredFromSwitch };
 struct TurnRule {
     const char* what;
-    bool (*applies)(double turn_deg, bool flyover);
+    bool (*applies)(double turn_deg, bool flyover, double room);
     Turned turned;
 };
+bool fly_by_angle(double turn) {
+    return std::floor(std::fabs(turn) + 1e-6) <= kFlyByMaxDeg;
+}
 const TurnRule kTurnRules[] = {
     {"a fly-over fix: steered onto the next leg from just short of it",
-     [](double, bool flyover) { return flyover; }, Turned::PastAndJoin},
+     [](double, bool flyover, double) { return flyover; }, Turned::PastAndJoin},
+    {"a fly-by whose legs leave room only for an arc tighter than the aircraft holds: no arc, steered onto "
+     "the next leg from where LNAV sequences the fix",
+     [](double turn, bool, double room) { return fly_by_angle(turn) && room < kArcHeldShare; },
+     Turned::SteeredFromSwitch},
     {"up to 120 whole degrees (LNAV counts the turn so, a hair short of a degree as that degree): an arc "
      "tangent to both legs",
-     [](double turn, bool) { return std::floor(std::fabs(turn) + 1e-6) <= kFlyByMaxDeg; }, Turned::FlyBy},
+     [](double turn, bool, double) { return fly_by_angle(turn); }, Turned::FlyBy},
     {"sharper (a reversal, a hairpin): steered onto the next leg from just short of it",
-     [](double, bool) { return true; }, Turned::PastAndJoin},
+     [](double, bool, double) { return true; }, Turned::PastAndJoin},
 };
 
-Turned turned(double turn_deg, bool flyover) {
+Turned turned(double turn_deg, bool flyover, double room = 1.0) {
     for (const TurnRule& rule : kTurnRules)
-        if (rule.applies(turn_deg, flyover)) return rule.turned;
+        if (rule.applies(turn_deg, flyover, room)) return rule.turned;
     return Turned::PastAndJoin;
 }
 
@@ -233,15 +241,16 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
         const double in_course = back.course + 180.0;
         const double turn = back.nm < 1e-3 ? 0.0 : wrap180(out.course - in_course);
-        if (!joining && turned(turn, b.flyover) == Turned::FlyBy) {
-            // Within half of each leg, the leg in measured from its fix (not
-            // from where the path starts on it: laid within the arc's reach,
-            // the arc is the one LNAV flies, not one tightened to fit).
-            const Fix* before = k > first ? &ahead[k - 1] : on_leg ? leg_start : nullptr;
-            const double in_nm =
-                before != nullptr ? polar(b.lat, b.lon, before->lat, before->lon).nm : back.nm;
-            const double half = std::tan(radians(std::fabs(turn)) / 2.0);
-            const double t = std::min({radius_nm * half, 0.5 * in_nm, 0.5 * out.nm});
+        // Within half of each leg, the leg in measured from its fix (not
+        // from where the path starts on it: laid within the arc's reach, the
+        // arc is the one LNAV flies, not one tightened to fit).
+        const Fix* before = k > first ? &ahead[k - 1] : on_leg ? leg_start : nullptr;
+        const double in_nm = before != nullptr ? polar(b.lat, b.lon, before->lat, before->lon).nm : back.nm;
+        const double half = std::tan(radians(std::fabs(turn)) / 2.0);
+        const double t = std::min({radius_nm * half, 0.5 * in_nm, 0.5 * out.nm});
+        const double room = half > 1e-6 && t >= 1e-3 && radius_nm > 0.0 ? t / half / radius_nm : 1.0;
+        const Turned how = turned(turn, b.flyover, room);
+        if (!joining && how == Turned::FlyBy) {
             if (half < 1e-6 || t < 1e-3) {
                 add(b.lat, b.lon);
                 crossings_.push_back({b.id, points_.back().along});
@@ -268,9 +277,11 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         // Still aside a leg too short to join, the aircraft sequences its
         // end on the way and steers on for the leg after from where it is.
         if (!joining && !turning) {
-            if (back.nm > kPastFromNm) {
+            const double short_of =
+                how == Turned::SteeredFromSwitch ? std::min(kFlyBySwitchNm, 0.5 * in_nm) : kPastFromNm;
+            if (back.nm > short_of) {
                 double s_lat = 0.0, s_lon = 0.0;
-                gc_destination_point(b.lat, b.lon, back.course, kPastFromNm, &s_lat, &s_lon);
+                gc_destination_point(b.lat, b.lon, back.course, short_of, &s_lat, &s_lon);
                 add(s_lat, s_lon);
             }
             heading = in_course;

@@ -19,7 +19,11 @@
 //          widens as it goes).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
-//          the aircraft's turn radius tangent to both legs;
+//          the aircraft's turn radius tangent to both legs; but where half
+//          of each leg leaves room only for an arc tighter than
+//          kArcHeldShare of that radius LNAV flies none: it sequences the
+//          fix kFlyBySwitchNm short of it (halfway along a shorter leg in)
+//          and steers onto the next leg as below;
 //          a sharper turn, or a fly-over fix, is sequenced kPastFromNm
 //          short of the fix and flown as LNAV steers: for the point a
 //          look-ahead ahead on the next leg (3 NM within 3.5 NM of it, else
@@ -43,6 +47,8 @@
 inline constexpr double kOffLegNm = 10.0;
 inline constexpr double kFlyByMaxDeg = 120.0;
 inline constexpr double kPastFromNm = 1.5;
+inline constexpr double kFlyBySwitchNm = 3.0;
+inline constexpr double kArcHeldShare = 0.9;
 inline constexpr double kJoinAsideNm = 1.0;
 inline constexpr double kTurnOntoLegNm = 20.0;
 

@@ -7,21 +7,23 @@
 
 #include <cmath>
 
-// Two 20 NM legs at the equator turning at B by each angle: a fly-by is an
-// arc shorter than the corner, crossed halfway round; a sharper turn or a
-// fly-over is turned from just short of the fix, passes within a turn's
-// radius of it and comes back onto the leg out.
+// A 20 NM leg out of B at the equator turning by each angle, after a leg in
+// of 20 NM (or one too short for the aircraft's arc): a fly-by is an arc
+// shorter than the corner, crossed halfway round; a sharper turn, a fly-over
+// or a fly-by with no room for its arc is turned from short of the fix,
+// passes within a turn's radius of it and comes back onto the leg out.
 TEST(FlownPathModel, TurnsFlownByTheTable) {
     struct Row {
         double turn;
         bool flyover;
         bool arc;
+        double in_nm = 20.0;
     };
-    const Row rows[] = {{30, false, true},   {90, false, true},   {119, false, true},
-                        {121, false, false}, {170, false, false}, {90, true, false}};
+    const Row rows[] = {{30, false, true},   {90, false, true},  {119, false, true}, {121, false, false},
+                        {170, false, false}, {90, true, false},  {90, false, false, 3.0}};
     const double radius = 2.0;
     for (const Row& row : rows) {
-        FlownPath::Fix b{0.0, 20.0 / 60.0, 2}, c{0.0, 0.0, 3};
+        FlownPath::Fix b{0.0, row.in_nm / 60.0, 2}, c{0.0, 0.0, 3};
         gc_destination_point(b.lat, b.lon, 90.0 + row.turn, 20.0, &c.lat, &c.lon);
         b.flyover = row.flyover;
         FlownPath path;
@@ -31,8 +33,11 @@ TEST(FlownPathModel, TurnsFlownByTheTable) {
             EXPECT_NEAR(path.length(), 40.0 - 2.0 * t + radius * radians(row.turn), 0.05) << row.turn;
             EXPECT_NEAR(path.crossing(2), 20.0 - t + radius * radians(row.turn) / 2.0, 0.05) << row.turn;
         } else {
-            EXPECT_GT(path.crossing(2), 20.0 - kPastFromNm) << row.turn;
-            EXPECT_LT(path.crossing(2), 20.0 + radius * 3.15) << row.turn;
+            EXPECT_GT(path.crossing(2), row.in_nm - kPastFromNm) << row.turn;
+            EXPECT_LT(path.crossing(2), row.in_nm + radius * 3.15) << row.turn;
+            // Longer than any arc within half of each leg: it swings past.
+            const double fit = std::min(t, row.in_nm / 2.0), r = fit / std::tan(radians(row.turn) / 2.0);
+            EXPECT_GT(path.length(), row.in_nm + 20.0 - 2.0 * fit + r * radians(row.turn) + 0.1) << row.turn;
             double on_lat = 0.0, on_lon = 0.0, off = 0.0;
             gc_destination_point(b.lat, b.lon, 90.0 + row.turn, 15.0, &on_lat, &on_lon);
             path.locate(on_lat, on_lon, 0.0, path.length(), &off);

@@ -443,6 +443,11 @@ const FixedSeed kFixedSeeds[] = {
      true},
     {147000135, 1, "a reversal at a pole: the aircraft found on the turn by distance and course from the fix",
      true},
+    {84000081, 1,
+     "a 95 degree turn onto a 9 NM leg near the south pole at FL410, no room for its arc: stepped at the "
+     "profile's 587 kt, then at the 525 flown, the T/D jumped 2.6 NM behind; the turn steered, not a "
+     "tightened arc",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -590,12 +595,12 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const FixedSeed open[] = {
-        {84000081, 1,
-         "level at FL410 past the T/D at TO 4 near the south pole, then the descent begun 2.6 NM after it: since "
-         "fly-by turns with no room for their arc are measured as LNAV steers them (not traced yet)"},
         {128000254, 1,
-         "climbed past the pages' T/D at TO 3, FL330: since fly-by turns with no room for their arc are measured "
-         "as LNAV steers them (not traced yet)"},
+         "climbed past the pages' T/D at TO 3, FL330 near the north pole: the T/D stands 19 NM past TO 3 in the "
+         "turn LNAV steers there (117 degrees at 600 kt, no room for its arc), 0.5 NM aside the leg out. "
+         "Laid as steered, the checker finds it there until the aircraft, still in the 96 degree turn past "
+         "TO 2 more than 12 NM from that fix and 8.5 NM aside the leg, has the path laid again abeam on the "
+         "leg, off which the T/D reads as behind it"},
         {142000121, 1,
          "climbed past the pages' T/D at TO 1, 4100 ft: since fly-by turns with no room for their arc are "
          "measured as LNAV steers them (not traced yet)"},

@@ -231,7 +231,7 @@ int turn_side(const PathCorner& c) {
 constexpr double kArcHeldShare = 0.9;
 
 PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
-                     const PathCorner* before = nullptr) {
+                     const PathCorner* before = nullptr, double step_kt = 0.0) {
     PathCorner c;
     c.index = corner;
     c.next = next;
@@ -294,9 +294,13 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
         // Then it steers onto the leg out from where it sequences the place,
         // as past a fix: stepped so. Cut on its chord, a 109 degree turn onto
         // a 5 NM leg was 2 NM shorter than flown, and the descent began that
-        // much before the T/D shown.
+        // much before the T/D shown. The TO's is stepped at the speed flown
+        // (`step_kt`), the speed LNAV steers it at, not at the profile's:
+        // stepped at 587 kt and again at the 525 flown 7 NM short of the
+        // fix, its join onto the leg after shrank 9 NM at once and the T/D
+        // jumped 2.6 NM behind the aircraft.
         if (dropped) {
-            step_turn(c, radius);
+            step_turn(c, step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius);
             return c;
         }
     }
@@ -981,7 +985,8 @@ const LateralPath& lateral_path() {
                                     p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
                                         ? p.arc_kt[static_cast<std::size_t>(p.to)]
                                         : flown,
-                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr);
+                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
+                                    flown);
     }
     made_path = std::move(p);
     ++paths_made;
