@@ -750,6 +750,12 @@ constexpr double kTodPassedByNm = 1.0;
 // A T/D this near the flown path stands on it (in a turn past a fix, off the
 // legs).
 constexpr double kOnTurnNm = 0.3;
+// Above the fastest true airspeed a turn is flown at (600 kt seen at FL330),
+// and the steps of speed a T/D in a turn ahead is looked for at.
+constexpr double kFastestTurnKt = 610.0;
+constexpr double kWiderStepKt = 10.0;
+// How far past a T/D the aircraft counts as past it.
+constexpr double kTodPastNm = 2.0;
 // The aircraft this far off the checker's path, with the T/D off it too,
 // flies a turn the checker lays otherwise (widened as the climb speeds it up
 // after the path was laid): the T/D is judged on the aircraft's own track.
@@ -1218,6 +1224,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     bool low_target_reported = false, climb_past_tod_reported = false;
     double lowest_past_tod = 1e9;
     double turn_tod_key[3] = {}, turn_tod_at = 0.0, turn_tod_nearest = 1e9;
+    double wider_tod_key[3] = {};
+    bool wider_tod_ahead = false;
     bool hold_set = false; // the pilot's MCP altitude after take-off
     int hold_to = 1;       // the TO then, which VNAV climbs on past
     int max_passes =
@@ -1697,11 +1705,49 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 turn_tod_ahead = is_place(active_plan[k]) && near < kTurnReachNm &&
                                  (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }
+        // The path lays every turn ahead at the aircraft's radius now, but
+        // each is flown at the speed the aircraft has there: a T/D off it in
+        // a turn ahead stands where that turn is flown wider (one 17 NM into
+        // the join after a 120 degree turn past a fix flown at cruise speed
+        // read as behind the aircraft still in its first climb). On the path
+        // laid from here at a faster speed's radius, more than the passing
+        // margin ahead, it is ahead. Looked for once per T/D and TO.
+        if (vnav_engaged == 1 && tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && !turn_tod_ahead &&
+            distance_to_to_nm + kTodPastNm < tod_to_to && to_waypoint_index >= 1 &&
+            to_waypoint_index <= active_plan_last) {
+            const double key[3] = {tod_lat, tod_lon, static_cast<double>(to_waypoint_index)};
+            if (!std::equal(key, key + 3, wider_tod_key)) {
+                std::copy(key, key + 3, wider_tod_key);
+                wider_tod_ahead = false;
+                std::vector<FlownPath::Fix> ahead;
+                for (int k = to_waypoint_index; k <= active_plan_last; ++k)
+                    if (is_place(active_plan[k]))
+                        ahead.push_back({active_plan[k].lat, active_plan[k].lon, active_plan[k].id,
+                                         active_plan[k].flyover == 1});
+                const int start = previous_place(active_plan, to_waypoint_index);
+                FlownPath::Fix leg_start;
+                if (start >= 0)
+                    leg_start = {active_plan[start].lat, active_plan[start].lon, active_plan[start].id,
+                                 active_plan[start].flyover == 1};
+                for (double kt = std::max(200.0, host::true_airspeed_kt(m)) + kWiderStepKt;
+                     kt < kFastestTurnKt + kWiderStepKt && !wider_tod_ahead; kt += kWiderStepKt) {
+                    const double tas = std::min(kt, kFastestTurnKt);
+                    FlownPath wider;
+                    wider.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
+                                start >= 0 ? &leg_start : nullptr, ahead,
+                                tas / 3600.0 / radians(host::max_turn_rate_dps(tas)));
+                    double off_wider = 1e9;
+                    const double at = wider.locate(tod_lat, tod_lon, 0.0, wider.length(), &off_wider);
+                    wider_tod_ahead = off_wider < kOnTurnNm && at > kTodPastNm;
+                }
+            }
+            turn_tod_ahead = wider_tod_ahead;
+        }
         const bool past_tod = vnav_engaged == 1 && tod_shown &&
-                              (tod_along >= 0.0        ? route_nm - distance_to_destination > tod_along + 2.0
-                               : turn_tod_along >= 0.0 ? track.along > turn_tod_along + 2.0
+                              (tod_along >= 0.0        ? route_nm - distance_to_destination > tod_along + kTodPastNm
+                               : turn_tod_along >= 0.0 ? track.along > turn_tod_along + kTodPastNm
                                : turn_tod_ahead        ? false
-                                                       : distance_to_to_nm + 2.0 < tod_to_to);
+                                                       : distance_to_to_nm + kTodPastNm < tod_to_to);
         lowest_past_tod = past_tod ? std::min(lowest_past_tod, altitude) : 1e9;
         if (altitude > lowest_past_tod + 300.0 && !climb_past_tod_reported) {
             climb_past_tod_reported = true;

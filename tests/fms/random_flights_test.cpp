@@ -448,6 +448,10 @@ const FixedSeed kFixedSeeds[] = {
      "profile's 587 kt, then at the 525 flown, the T/D jumped 2.6 NM behind; the turn steered, not a "
      "tightened arc",
      true},
+    {142000121, 1,
+     "a 120 degree turn past a fix ahead flown at 452 kt, the T/D 17 NM into its join: ahead of the "
+     "aircraft in its first climb, whose path lays the turn at 272 kt",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -601,9 +605,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "Laid as steered, the checker finds it there until the aircraft, still in the 96 degree turn past "
          "TO 2 more than 12 NM from that fix and 8.5 NM aside the leg, has the path laid again abeam on the "
          "leg, off which the T/D reads as behind it"},
-        {142000121, 1,
-         "climbed past the pages' T/D at TO 1, 4100 ft: since fly-by turns with no room for their arc are "
-         "measured as LNAV steers them (not traced yet)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
