@@ -663,8 +663,9 @@ BesideLeg beside(const RouteWaypoint& a, const RouteWaypoint& b, double lat, dou
 // aircraft turning the other way than the checker's path lays a reversal
 // rejoined 0.6 NM aside the leg out, 0.4 NM aside the leg in).
 constexpr double kOnLegNm = 0.5;
-// How far from its fix a turn past it reaches: twice the widest radius (25
-// degrees of bank at 450 kt) and the join.
+// How far from its fix a turn past it reaches at least: twice the radius at
+// 25 degrees of bank and 450 kt, and the join; a turn steered faster swings
+// farther (FlownPath::reach_nm).
 constexpr double kTurnReachNm = 12.0;
 double along_route(double lat, double lon) {
     double from_origin = 0.0, found = -1.0;
@@ -1577,10 +1578,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[from_now].lat,
                            active_plan[from_now].lon, &from_nm, &unused_from);
         // A turn steered at the FROM reaches as far as its speed and angle
-        // swing it (a 96 degree one at 600 kt 19 NM): laid again within
+        // swing it (a 96 degree one at 600 kt near 20 NM): laid again within
         // that, the turn is stepped from the aircraft, not abeam on the leg.
         const TurnReach from_turn = turn_reach(from_now, path_radius);
-        const double from_reach = from_turn.steered ? from_turn.nm : arc_reach_nm(from_now, path_radius);
+        const double from_reach =
+            from_turn.steered ? std::max(kTurnReachNm, from_turn.nm) : arc_reach_nm(from_now, path_radius);
         if (!path_due && crossing_ahead != crossings.end() &&
             crossing_ahead->first == active_plan[std::max(to_waypoint_index, 0)].id &&
             std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
@@ -1716,7 +1718,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                  k <= flown_last() && !turn_tod_ahead; ++k) {
                 double near = 0.0, unused = 0.0;
                 gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &near, &unused);
-                turn_tod_ahead = is_place(active_plan[k]) && near < turn_reach(k, turn_radius()).nm &&
+                turn_tod_ahead = is_place(active_plan[k]) && near < std::max(kTurnReachNm, turn_reach(k, turn_radius()).nm) &&
                                  (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }
         const bool past_tod = vnav_engaged == 1 && tod_shown &&
