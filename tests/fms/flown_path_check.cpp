@@ -293,6 +293,38 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
     }
 }
 
+namespace {
+struct TurnAt {
+    double turn = 0.0, in_nm = 0.0, tangent = 0.0;
+    Turned how = Turned::FlyBy;
+};
+TurnAt turn_at(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath::Fix& c, double radius_nm) {
+    const Polar back = polar(b.lat, b.lon, a.lat, a.lon);
+    const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
+    TurnAt at;
+    at.turn = wrap180(out.course - back.course - 180.0);
+    at.in_nm = back.nm;
+    const double half = std::tan(radians(std::fabs(at.turn)) / 2.0);
+    at.tangent = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
+    const double room = half > 1e-6 && at.tangent >= 1e-3 && radius_nm > 0.0 ? at.tangent / half / radius_nm : 1.0;
+    at.how = turned(at.turn, b.flyover, room);
+    return at;
+}
+} // namespace
+
+bool FlownPath::steered(const Fix& a, const Fix& b, const Fix& c, double radius_nm) {
+    return turn_at(a, b, c, radius_nm).how != Turned::FlyBy;
+}
+
+double FlownPath::reach_nm(const Fix& a, const Fix& b, const Fix& c, double radius_nm) {
+    const TurnAt at = turn_at(a, b, c, radius_nm);
+    if (at.how == Turned::FlyBy) return at.tangent + kJoinAsideNm;
+    const double short_of =
+        at.how == Turned::SteeredFromSwitch ? std::min(kFlyBySwitchNm, 0.5 * at.in_nm) : kPastFromNm;
+    const double chord = 2.0 * radius_nm * std::sin(radians(std::min(std::fabs(at.turn), 180.0)) / 2.0);
+    return short_of + chord + kJoinAsideNm;
+}
+
 bool FlownPath::turned_past(const Fix& a, const Fix& b, const Fix& c) {
     const Polar back = polar(b.lat, b.lon, a.lat, a.lon);
     const Polar out = polar(b.lat, b.lon, c.lat, c.lon);

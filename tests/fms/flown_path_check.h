@@ -37,6 +37,10 @@
 //          so does a turn the aircraft has been sequenced for already (the
 //          path laid within kPastFromNm of its fix): from the aircraft.
 //   end:   the last entry is flown to.
+//   reach: a turn steered at a fix swings out as far from it as where it is
+//          sequenced, the chord of the turn at the aircraft's radius (its
+//          diameter past 180 degrees) and the join; an arc no farther than
+//          where it leaves the leg in, and the join.
 // A fix is crossed where the path comes closest to it: the middle of its
 // arc, or the point of a turn past it nearest it.
 #pragma once
@@ -70,6 +74,10 @@ class FlownPath {
     // Whether the turn at b from the leg from a onto the leg to c is turned
     // past b (not flown by on an arc).
     static bool turned_past(const Fix& a, const Fix& b, const Fix& c);
+    // Whether the turn at b is steered at `radius_nm` (turned past b, or a
+    // fly-by with no room for its arc), and how far from b it reaches.
+    static bool steered(const Fix& a, const Fix& b, const Fix& c, double radius_nm);
+    static double reach_nm(const Fix& a, const Fix& b, const Fix& c, double radius_nm);
     bool empty() const { return points_.size() < 2; }
     double length() const { return points_.empty() ? 0.0 : points_.back().along; }
     // NM along the path to the point of it nearest (lat, lon) between

@@ -230,3 +230,30 @@ TEST(FlownPathModel, TurnsPastAFixAtAPoleAsAnywhere) {
         EXPECT_NEAR(north.crossing(2), wide.crossing(2), 0.2) << row.turn;
     }
 }
+
+// How far from B a turn there reaches, 20 NM out of it at the equator: an
+// arc no farther than its tangent point and the join; a steered turn from
+// where it is sequenced, its chord at the radius and the join (values
+// worked by hand: 1.5 + 2 r sin(turn / 2) + 1 past the fix, 3 + ... from
+// the switch).
+TEST(FlownPathModel, TurnReachFromSpeedAndAngle) {
+    struct Row {
+        double turn, in_nm, radius;
+        bool flyover, steered;
+        double reach;
+    };
+    const Row rows[] = {
+        {60, 20.0, 5.0, false, false, 3.887},   // arc: 5 tan 30 + 1
+        {90, 20.0, 5.0, true, true, 9.571},     // fly-over
+        {170, 20.0, 5.0, false, true, 12.462},  // reversal
+        {90, 3.0, 5.0, false, true, 9.571},     // no room: switched halfway along the 3 NM leg in
+        {90, 20.0, 11.2, false, true, 19.839},  // no room at 600 kt: switched 3 NM short
+    };
+    for (const Row& row : rows) {
+        const FlownPath::Fix a{0.0, 0.0, 1}, b{0.0, row.in_nm / 60.0, 2, row.flyover};
+        FlownPath::Fix c{0.0, 0.0, 3};
+        gc_destination_point(b.lat, b.lon, 90.0 + row.turn, 20.0, &c.lat, &c.lon);
+        EXPECT_EQ(FlownPath::steered(a, b, c, row.radius), row.steered) << row.turn << " " << row.radius;
+        EXPECT_NEAR(FlownPath::reach_nm(a, b, c, row.radius), row.reach, 0.01) << row.turn << " " << row.radius;
+    }
+}

@@ -663,8 +663,9 @@ BesideLeg beside(const RouteWaypoint& a, const RouteWaypoint& b, double lat, dou
 // aircraft turning the other way than the checker's path lays a reversal
 // rejoined 0.6 NM aside the leg out, 0.4 NM aside the leg in).
 constexpr double kOnLegNm = 0.5;
-// How far from its fix a turn past it reaches: twice the widest radius (25
-// degrees of bank at 450 kt) and the join.
+// How far from its fix a turn past it reaches at least: twice the radius at
+// 25 degrees of bank and 450 kt, and the join; a turn steered faster swings
+// farther (FlownPath::reach_nm).
 constexpr double kTurnReachNm = 12.0;
 double along_route(double lat, double lon) {
     double from_origin = 0.0, found = -1.0;
@@ -764,11 +765,29 @@ constexpr double kTrackOffPathNm = 1.0;
 // this share since it was laid.
 constexpr double kRelayRadiusShare = 0.01;
 
+// The turn at place `k` at `radius_nm` as the checker's table flies it:
+// whether it is steered (turned past the fix, or a fly-by with no room for
+// its arc), and how far from the fix it reaches; not steered and 0 without
+// a place before and after it.
+struct TurnReach {
+    bool steered = false;
+    double nm = 0.0;
+};
+TurnReach turn_reach(int k, double radius_nm) {
+    if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return {};
+    const int from = previous_place(active_plan, k);
+    const int next = next_place(active_plan, k + 1, active_plan_last);
+    if (from < 0 || next < 0) return {};
+    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
+    const FlownPath::Fix fa{a.lat, a.lon, a.id, a.flyover == 1}, fb{b.lat, b.lon, b.id, b.flyover == 1},
+        fc{c.lat, c.lon, c.id, c.flyover == 1};
+    return {FlownPath::steered(fa, fb, fc, radius_nm), FlownPath::reach_nm(fa, fb, fc, radius_nm)};
+}
+
 // How far from place `k` its fly-by arc at `radius_nm` leaves the leg in
 // and joins the leg out (as the checker lays it: tangent to both legs,
-// within half of each), 0 for a turn not flown by; with `past`, a turn past
-// the fix (a fly-over fix, a reversal) reaches kTurnReachNm.
-double arc_reach_nm(int k, double radius_nm, bool past = false) {
+// within half of each), 0 for a turn not flown by.
+double arc_reach_nm(int k, double radius_nm) {
     if (k < 1 || k >= active_plan_last) return 0.0;
     const int from = previous_place(active_plan, k);
     const int next = next_place(active_plan, k + 1, active_plan_last);
@@ -778,7 +797,7 @@ double arc_reach_nm(int k, double radius_nm, bool past = false) {
     gc_dist_course(b.lat, b.lon, a.lat, a.lon, &in_nm, &back);
     gc_dist_course(b.lat, b.lon, c.lat, c.lon, &out_nm, &out);
     const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
-    if (active_plan[k].flyover || std::floor(turn + 1e-6) > kFlyByMaxDeg) return past ? kTurnReachNm : 0.0;
+    if (active_plan[k].flyover || std::floor(turn + 1e-6) > kFlyByMaxDeg) return 0.0;
     return std::min({radius_nm * std::tan(radians(turn) / 2.0), 0.5 * in_nm, 0.5 * out_nm});
 }
 
@@ -1566,12 +1585,17 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         if (from_now >= 0)
             gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[from_now].lat,
                            active_plan[from_now].lon, &from_nm, &unused_from);
-        const double from_reach = arc_reach_nm(from_now, path_radius, true);
+        // A turn steered at the FROM reaches as far as its speed and angle
+        // swing it (a 96 degree one at 600 kt near 20 NM): laid again within
+        // that, the turn is stepped from the aircraft, not abeam on the leg.
+        const TurnReach from_turn = turn_reach(from_now, path_radius);
+        const double from_reach =
+            from_turn.steered ? std::max(kTurnReachNm, from_turn.nm) : arc_reach_nm(from_now, path_radius);
         if (!path_due && crossing_ahead != crossings.end() &&
             crossing_ahead->first == active_plan[std::max(to_waypoint_index, 0)].id &&
             std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
             distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm) {
-            relay_in_turn = (from_reach == kTurnReachNm && from_nm <= from_reach) ||
+            relay_in_turn = (from_turn.steered && from_nm <= from_reach) ||
                             active_plan[std::max(to_waypoint_index, 0)].id == joining_to_id;
             path_due = relay_in_turn || from_nm > from_reach;
         }
@@ -1702,7 +1726,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                  k <= flown_last() && !turn_tod_ahead; ++k) {
                 double near = 0.0, unused = 0.0;
                 gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &near, &unused);
-                turn_tod_ahead = is_place(active_plan[k]) && near < kTurnReachNm &&
+                turn_tod_ahead = is_place(active_plan[k]) && near < std::max(kTurnReachNm, turn_reach(k, turn_radius()).nm) &&
                                  (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }
         // The path lays every turn ahead at the aircraft's radius now, but

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +161,9 @@ const FixedSeed kFixedSeeds[] = {
      "a choice in the descent after the pilot's hold: the 5700 ft ahead stays one to come down to"},
     {112000014, 1, "a route saved with LAVVA2 joining I10R at SAUVI loads with SAUVI still the STAR's"},
     {92002134, 1, "the pilot's 3606 ft over a 2000 ft fix sequenced from the far side of a hairpin"},
+    {128000254, 1,
+     "a T/D 19 NM past a 117 degree turn at 600 kt with no room for its arc, the aircraft more than 12 NM out "
+     "in the 96 degree turn before it: the turn's reach from its speed and angle keeps it ahead"},
     {91002098, 1, "a reversal over a pole at its T/D at 16 000 ft: the turn flown level, no nearer the end"},
     {90401055, 1, "a hairpin at a pole sequenced 3 NM early at its T/D at 8000 ft: swung out level"},
     {90302819, 1, "a route typed anew at FL270 13 NM past a T/D at the pole: down at once, not judged by it"},
@@ -598,14 +602,8 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const FixedSeed open[] = {
-        {128000254, 1,
-         "climbed past the pages' T/D at TO 3, FL330 near the north pole: the T/D stands 19 NM past TO 3 in the "
-         "turn LNAV steers there (117 degrees at 600 kt, no room for its arc), 0.5 NM aside the leg out. "
-         "Laid as steered, the checker finds it there until the aircraft, still in the 96 degree turn past "
-         "TO 2 more than 12 NM from that fix and 8.5 NM aside the leg, has the path laid again abeam on the "
-         "leg, off which the T/D reads as behind it"},
-    };
+    // None open now; a seed that fails is put here with what it does.
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
