@@ -602,8 +602,11 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    // None open now; a seed that fails is put here with what it does.
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        {148000081, 1,
+         "began the descent 9.1 NM before the pages' T/D at TO 2, FL281, the T/D 0.5 NM off the path flown "
+         "(not traced yet)"},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
