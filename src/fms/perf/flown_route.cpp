@@ -228,6 +228,11 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
     double join_extra = 0.0;
     double join_left = 0.0; // the join still to fly from the turn's end
     bool joins_on = false;
+    // The join after corner c, `joined` NM of it flown already.
+    const auto join_after = [&](const Corner& c, double joined) {
+        joins_on = c.past_fix() && c.join_to >= 0 && !c.join_steps.empty();
+        join_left = joins_on ? std::max(0.0, c.join_steps.back().flown - joined) : 0.0;
+    };
     if (direct_to_active != 1 && !straight && from >= 1) {
         const Corner& c = path.from_corner(from);
         if (c.exists && c.next == to && c.past_fix()) {
@@ -237,8 +242,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             if (left > 0.0) {
                 d = left + leg - c.b;
                 join_extra = c.join_extra;
-                joins_on = c.join_to >= 0 && !c.join_steps.empty();
-                join_left = joins_on ? c.join_steps.back().flown : 0.0;
+                join_after(c, 0.0);
                 if (exit != nullptr) {
                     exit->path_nm = left;
                     exit_to_leg_end = leg - c.b;
@@ -251,8 +255,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
                 // (0.8 NM in a pass) and the descent began that early.
                 d = 0.0;
                 join_extra = c.join_extra + (leg - c.b) - joined;
-                joins_on = c.join_to >= 0 && !c.join_steps.empty();
-                join_left = joins_on ? std::max(0.0, c.join_steps.back().flown - joined) : 0.0;
+                join_after(c, joined);
             }
         } else if (double left = 0.0; c.exists && c.next == to && on_arc_way(c, here, &left)) {
             // Round the FROM's arc (or on the leg in still, short of it).
@@ -328,8 +331,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         else
             after = d + c.flown() - a - c.b + out;
         join_extra = c.past_fix() ? c.join_extra : 0.0;
-        joins_on = c.past_fix() && c.join_to >= 0 && !c.join_steps.empty();
-        join_left = joins_on ? c.join_steps.back().flown : 0.0;
+        join_after(c, 0.0);
         each(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
         d = after;
         legs += out;
