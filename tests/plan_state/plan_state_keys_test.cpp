@@ -88,6 +88,16 @@ TEST_F(PlanStateHunt, DISABLED_RandomSeeds) {
     std::printf("%d seeds of %d steps from seed %u\n%s\n", seeds, kStepsPerSeed, first, reached().c_str());
 }
 
+// Seeds the hunt found failing and no mend holds yet, with what they do:
+// moved to FoundSeeds once they run clean.
+// 3564507389: MCU FPLN NEXT ENTER, LNAV, the aircraft moved 40 NM south, LEGS
+// DEL L1 and EXEC on the other unit: the TO is NISQL 2, not FOXXE 1 after the
+// FROM KSEA.
+TEST_F(PlanStateHunt, DISABLED_OpenSeeds) {
+    for (const unsigned seed : {3564507389u})
+        run_seed(seed, kStepsPerSeed);
+}
+
 // A failing seed's script cut down to the steps that still give its fault.
 TEST_F(PlanStateHunt, DISABLED_ShortenSeed) {
     std::vector<std::string> script;
