@@ -1359,6 +1359,12 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         double altitude = 0.0;
     } tod_off_path;
     double tod_was_lat = 0.0, tod_was_lon = 0.0;
+    // VNAV holds the level in a hold's pattern: a T/D passed there is
+    // descended from as the pattern is left. The way flown into it (the path
+    // laid to its fix, and how far along it the pattern began) tells a T/D
+    // passed in it, and where the pattern was left the descent could begin.
+    FlownPath into_hold;
+    double into_hold_from = -1.0, left_hold_lat = 0.0, left_hold_lon = 0.0;
     const auto judge_tod = [&](double from_tod, bool before, double tod_off, int to_then,
                                double altitude_then) {
         ++counts.tods_judged;
@@ -1511,6 +1517,13 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             descended = true;
             read_anew(plan_ids(0), passed_now());
         }
+        if (in_pattern && !pattern_was && into_hold_from < 0.0 && !track.path.empty() &&
+            track.path.crossing(hold_fix.id) >= 0.0) {
+            double unused_off = 0.0;
+            into_hold = track.path;
+            into_hold_from = into_hold.locate(aircraft_state.plat, aircraft_state.plon, track.along - 0.3,
+                                              into_hold.crossing(hold_fix.id), &unused_off);
+        }
         phase_was = vnav_phase, to_was = to_waypoint_index, high_was = high, pattern_was = in_pattern;
         if (hold_step == HoldStep::Waiting && hold_due(f.hold, last, f.pilot_hold ? hold_to : 0)) {
             mcu_press_key(McuKey::Hold);
@@ -1540,6 +1553,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (hold_count() == 0) {
                 hold_step = HoldStep::Done;
                 left_hold = path_due = true;
+                left_hold_lat = aircraft_state.plat, left_hold_lon = aircraft_state.plon;
                 // EXIT HOLD leaves the pattern at its fix: the fix is passed
                 // there, at the altitude flown. The path laid next would run
                 // back to the fix just behind the aircraft, a turn never flown.
@@ -1618,7 +1632,29 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 double tod_off = 0.0;
                 const double tod_along = track.path.locate(shown_tod_lat, shown_tod_lon, track.along - 10.0,
                                                            track.along + 20.0, &tod_off);
-                if (tod_off > kTodNm || (tod_off > kOnTurnNm && track.off > kTrackOffPathNm)) {
+                // Passed in the hold's pattern: on the way flown into it, past
+                // where the pattern began and short of its fix, and behind
+                // where the pattern was left by the descent its next end calls
+                // for along the path (a reversal at the fix lays the leg out
+                // back over the leg in, where a T/D may stand ahead as well).
+                // Judged from where the pattern was left.
+                double held_off = 1e9, held_along = -1.0;
+                if (left_hold && into_hold_from >= 0.0)
+                    held_along = into_hold.locate(shown_tod_lat, shown_tod_lon, into_hold_from - kTodNm,
+                                                  into_hold.crossing(hold_fix.id), &held_off);
+                const auto below = std::find_if(ends.begin(), ends.end(), [&](const PathEnd& e) {
+                    return e.index >= to_waypoint_index && e.altitude < altitude - kMetFt;
+                });
+                const double end_along =
+                    below != ends.end() ? track.path.crossing(active_plan[below->index].id) : -1.0;
+                double since_left = 0.0, unused_course = 0.0;
+                gc_dist_course(left_hold_lat, left_hold_lon, aircraft_state.plat, aircraft_state.plon,
+                               &since_left, &unused_course);
+                const bool held = held_along >= 0.0 && held_off <= kTodNm && end_along >= 0.0 &&
+                                  (altitude - below->altitude) / per_nm >= end_along - track.along + since_left;
+                if (held) {
+                    judge_tod(since_left, false, held_off, to_waypoint_index, altitude);
+                } else if (tod_off > kTodNm || (tod_off > kOnTurnNm && track.off > kTrackOffPathNm)) {
                     tod_off_path = {};
                     tod_off_path.on = true;
                     tod_off_path.lat = shown_tod_lat, tod_off_path.lon = shown_tod_lon;

@@ -456,6 +456,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 120 degree turn past a fix ahead flown at 452 kt, the T/D 17 NM into its join: ahead of the "
      "aircraft in its first climb, whose path lays the turn at 272 kt",
      true},
+    {148000081, 1,
+     "a T/D passed in a hold's pattern entered 12 NM out at FL281 near a pole: down as the hold is left, "
+     "not judged by the T/D on the leg in, which the reversal's leg out runs back over",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -602,11 +606,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {148000081, 1,
-         "began the descent 9.1 NM before the pages' T/D at TO 2, FL281, the T/D 0.5 NM off the path flown "
-         "(not traced yet)"},
-    };
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
