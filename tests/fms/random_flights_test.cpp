@@ -456,6 +456,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 120 degree turn past a fix ahead flown at 452 kt, the T/D 17 NM into its join: ahead of the "
      "aircraft in its first climb, whose path lays the turn at 272 kt",
      true},
+    {150000141, 1,
+     "a fly-by sequenced off its arc beside the leg in after a hairpin at FL400: the overshoot onto the "
+     "leg out stepped from the aircraft, the T/D on it, not 1.7 NM off on the leg",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
