@@ -460,6 +460,10 @@ const FixedSeed kFixedSeeds[] = {
      "a T/D passed in a hold's pattern entered 12 NM out at FL281 near a pole: down as the hold is left, "
      "not judged by the T/D on the leg in, which the reversal's leg out runs back over",
      true},
+    {150000141, 1,
+     "a fly-by sequenced off its arc beside the leg in after a hairpin at FL400: the overshoot onto the "
+     "leg out stepped from the aircraft, the T/D on it, not 1.7 NM off on the leg",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -902,16 +902,23 @@ TEST_F(Vnav, TheAircraftIsFoundOnATurnPastAFixAtAPoleAsAnywhere) {
 // NM short of where the aircraft flies); or W2 sequenced 6 NM aside in the
 // join after the reversal at W1 onto its 8 NM leg, W2 a reversal too (laid
 // from W2 the path lost 10 NM of turn, the T/D stood behind the aircraft and
-// the descent began at once; flight seeds 141000277, 143000118).
+// the descent began at once; flight seeds 141000277, 143000118); or W2, a
+// fly-by, sequenced off its arc after the reversal at W1, beside the leg in
+// but miles past where the arc leaves it (laid on the leg out, the T/D stood
+// 1.7 NM off the aircraft overshooting it at FL400; seed 150000141).
 TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     const struct {
         const char* what;
         double w1_out, w1_out_nm, w2_out;  // the legs out of W1 and W2
         double along, aside, aside_course; // the aircraft from W2: along W2-W3, then aside
         double heading, speed_kt;
+        double longer_nm; // the way to W3 longer than straight there, at least
     } rows[] = {
-        {"W1 and W2 at once, W2 a fly-by", 90.0, 10.0, 200.0, 3.0, 2.0, 290.0, 20.0, 300.0},
-        {"W2 in the join after a reversal, W2 a reversal", 170.0, 8.0, 0.0, 0.0, 6.0, 90.0, 200.0, 450.0},
+        {"W1 and W2 at once, W2 a fly-by", 90.0, 10.0, 200.0, 3.0, 2.0, 290.0, 20.0, 300.0, 3.0},
+        {"W2 in the join after a reversal, W2 a reversal", 170.0, 8.0, 0.0, 0.0, 6.0, 90.0, 200.0, 450.0,
+         3.0},
+        {"W2 a fly-by off its arc after a reversal, beside the leg in", 170.0, 22.0, 75.0, -0.4, 2.6, 345.0,
+         135.0, 548.0, 1.0},
     };
     for (const auto& r : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};
@@ -930,7 +937,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
         intercept_armed = 1; // as sequencing leaves it
         EXPECT_TRUE(lateral_path().from_turn.from_aircraft) << r.what;
         EXPECT_FALSE(lateral_path().from_turn.arc.exists()) << r.what;
-        EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + 3.0) << r.what;
+        EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + r.longer_nm)
+            << r.what;
     }
 }
 

@@ -737,7 +737,13 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
         return std::fabs(d * std::sin(radians(course - leg_course)));
     };
     const int before = previous_place(active_plan, from);
-    const bool off_in = before < 0 || off_leg(spot(before), spot(from)) > kJoinOffNm;
+    // Beside the leg in's line but past where the corner's arc leaves it and
+    // off that arc (swung in from the turn before, never on the leg in) is
+    // off it too: LNAV steers no arc it is not on (the T/D laid on the leg
+    // out stood 1.7 NM off the aircraft overshooting it at FL400).
+    double arc_left = 0.0;
+    const bool off_arc = c.exists && c.arc.exists() && !on_arc_way(c, here, &arc_left);
+    const bool off_in = before < 0 || off_leg(spot(before), spot(from)) > kJoinOffNm || off_arc;
     const bool near_corner = c.exists && nm_between(here, c.a_point) <= kJoinOffNm;
     return off_in && !near_corner && off_leg(spot(from), spot(to)) > kJoinOffNm;
 }
