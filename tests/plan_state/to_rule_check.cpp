@@ -7,6 +7,7 @@
 #include "sim/aircraft_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool same_entry(const EntryRef& was, const RouteWaypoint& now, int at) {
     if (was.id == 0 || was.id != now.id) return false;
@@ -56,6 +57,24 @@ int flown_from(int i) {
     return i;
 }
 
+// Within this of the line of the leg out of a fix, and past the fix along
+// it, the aircraft has flown that fix already, however far beyond it lies.
+constexpr double kOnLegOutNm = 1.0;
+
+// Whether the aircraft lies on the leg from place i to place `next`, past i.
+bool past_on_leg_out(int i, int next) {
+    if (next <= i || next > active_plan_last || is_unflown(active_plan[i + 1])) return false;
+    double out = 0.0, course_out = 0.0, away = 0.0, course_away = 0.0;
+    gc_dist_course(active_plan[i].lat, active_plan[i].lon, active_plan[next].lat, active_plan[next].lon, &out,
+                   &course_out);
+    gc_dist_course(active_plan[i].lat, active_plan[i].lon, aircraft_state.plat, aircraft_state.plon, &away,
+                   &course_away);
+    const double off = radians(course_away - course_out);
+    if (!(std::cos(off) > 0.0)) return false;
+    const double aside = earth_radius_nm * std::asin(std::sin(away / earth_radius_nm) * std::sin(off));
+    return std::fabs(aside) <= kOnLegOutNm;
+}
+
 } // namespace
 
 FlownLeg remember_flown_leg() {
@@ -96,8 +115,9 @@ std::vector<std::string> to_rule_faults(const FlownLeg& before) {
     double distance = 0.0, course = 0.0;
     gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[expected].lat,
                    active_plan[expected].lon, &distance, &course);
-    const bool passed = before.stopped || distance < 10.0;
-    if (passed && expected < active_plan_last && to_waypoint_index == flown_from(expected + 1)) return {};
+    const int next = expected < active_plan_last ? flown_from(expected + 1) : expected;
+    const bool passed = before.stopped || distance < 10.0 || past_on_leg_out(expected, next);
+    if (passed && expected < active_plan_last && to_waypoint_index == next) return {};
     return {"after an edit the TO is " + active_plan[to_waypoint_index].ident + " " +
             std::to_string(to_waypoint_index) + "/" + std::to_string(active_plan_last) + ", not " +
             active_plan[expected].ident + " " + std::to_string(expected) + ", " + why};
