@@ -57,22 +57,31 @@ int flown_from(int i) {
     return i;
 }
 
-// Within this of the line of the leg out of a fix, and past the fix along
-// it, the aircraft has flown that fix already, however far beyond it lies.
-constexpr double kOnLegOutNm = 1.0;
+// Within this of the line of a leg, the aircraft is on it.
+constexpr double kOnLegNm = 1.0;
 
-// Whether the aircraft lies on the leg from place i to place `next`, past i.
+// Whether the aircraft lies on the line from place i toward `other`, on
+// that side of i.
+bool on_line_from(int i, int other) {
+    const auto from_fix = [i](double lat, double lon, double* distance) {
+        double course = 0.0;
+        gc_dist_course(active_plan[i].lat, active_plan[i].lon, lat, lon, distance, &course);
+        return course;
+    };
+    double away = 0.0, unused = 0.0;
+    const double off = radians(from_fix(aircraft_state.plat, aircraft_state.plon, &away) -
+                               from_fix(active_plan[other].lat, active_plan[other].lon, &unused));
+    if (!(std::cos(off) > 0.0)) return false;
+    return std::fabs(earth_radius_nm * std::asin(std::sin(away / earth_radius_nm) * std::sin(off))) <= kOnLegNm;
+}
+
+// Whether the aircraft lies on the leg out of place i to place `next`, past
+// i: it has flown i, however far beyond it lies. Not where the leg out turns
+// back along the leg in and the aircraft may be on its way in.
 bool past_on_leg_out(int i, int next) {
     if (next <= i || next > active_plan_last || is_unflown(active_plan[i + 1])) return false;
-    double out = 0.0, course_out = 0.0, away = 0.0, course_away = 0.0;
-    gc_dist_course(active_plan[i].lat, active_plan[i].lon, active_plan[next].lat, active_plan[next].lon, &out,
-                   &course_out);
-    gc_dist_course(active_plan[i].lat, active_plan[i].lon, aircraft_state.plat, aircraft_state.plon, &away,
-                   &course_away);
-    const double off = radians(course_away - course_out);
-    if (!(std::cos(off) > 0.0)) return false;
-    const double aside = earth_radius_nm * std::asin(std::sin(away / earth_radius_nm) * std::sin(off));
-    return std::fabs(aside) <= kOnLegOutNm;
+    const int from = previous_place(active_plan, i);
+    return on_line_from(i, next) && !(from >= 0 && on_line_from(i, from));
 }
 
 } // namespace
