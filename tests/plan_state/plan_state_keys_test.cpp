@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -91,9 +90,14 @@ TEST_F(PlanStateHunt, DISABLED_RandomSeeds) {
 }
 
 // Seeds the hunt found failing and no mend holds yet, with what they do:
-// moved to FoundSeeds once they run clean. None is open.
+// moved to FoundSeeds once they run clean.
+// 3300000005: the KSEAKPDX route, an MCU direct-to KELSO, GNS NAV FPL L5
+// ENT ENT L4 ENT ENT, the aircraft moved near KPDX and LNAV engaged: HHOOD,
+// 18 NM ahead, passed at the engagement (as on main before this work).
+// 1100000264, 2200000466: likewise PWT 26 NM and TIETN 78 NM ahead passed
+// at an engagement, also on main (not yet shortened).
 TEST_F(PlanStateHunt, DISABLED_OpenSeeds) {
-    for (const unsigned seed : std::vector<unsigned>{})
+    for (const unsigned seed : {3300000005u, 1100000264u, 2200000466u})
         run_seed(seed, kStepsPerSeed);
 }
 
