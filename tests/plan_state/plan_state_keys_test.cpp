@@ -97,8 +97,12 @@ TEST_F(PlanStateHunt, DISABLED_RandomSeeds) {
 // 1100000264, 2200000466: likewise PWT 26 NM and TIETN 78 NM ahead passed
 // at an engagement, also on main (not yet shortened).
 TEST_F(PlanStateHunt, DISABLED_OpenSeeds) {
-    for (const unsigned seed : {3300000005u, 1100000264u, 2200000466u})
+    bool first = true;
+    for (const unsigned seed : {3300000005u, 1100000264u, 2200000466u}) {
+        if (!first) restart();
+        first = false;
         run_seed(seed, kStepsPerSeed);
+    }
 }
 
 // A failing seed's script cut down to the steps that still give its fault.
