@@ -47,6 +47,11 @@ const char* const kSmithsRoute = "route load KSEAKPDX.RTE\nframes 3\n";
 const char* const kGnsRoute = "gns GNSXLS R2 R2 ENT\nframes 1\ngns GNSXLS R5 ENT\nframes 1\n";
 const char* const kToFoxxe = "mcu MCU TO\nmcu MCU NEXT\n";
 const char* const kToToutl = "mcu MCU TO\nmcu MCU NEXT NEXT NEXT NEXT\n";
+const char* const kToNisql = "mcu MCU TO\nmcu MCU NEXT NEXT\nmcu MCU LNAV\n";
+const char* const kPastOlm = "aircraft altitude 12000\naircraft speed 250\naircraft heading 170\n"
+                             "aircraft position 46.72552 -122.83885\n";
+const char* const kAsideOfOlm = "aircraft altitude 12000\naircraft speed 250\naircraft heading 221\n"
+                                "aircraft position 46.84607 -123.21889\n";
 
 } // namespace
 
@@ -72,6 +77,16 @@ TEST_F(ActiveLegKeys, EachUnitsEditsKeepTheAircraftOnItsLeg) {
         {std::string(kGnsRoute) + kToToutl, "gns GNSXLS L2 B T G\ngns GNSXLS ENT\ngns GNSXLS ENT", "BTG"},
         {std::string(kGnsRoute) + kToToutl, "gns GNSXLS L1 B T G\ngns GNSXLS ENT\ngns GNSXLS ENT", "TOUTL"},
         {std::string(kGnsRoute) + kToToutl, "gns GNSXLS L1\ngns GNSXLS ERASE\ngns GNSXLS ENT", "TOUTL"},
+        // The TO (NISQL) deleted, LNAV flying, on either unit: 15 NM on
+        // along the leg out of OLM, the aircraft has flown OLM, and TOUTL is
+        // flown next; 15 NM aside, behind OLM but on no leg of it, OLM stays
+        // the TO.
+        {std::string(kSmithsRoute) + kToNisql + kPastOlm, "cdu SMITHS_FMS LEGS DEL L1\ncdu SMITHS_FMS EXEC",
+         "TOUTL"},
+        {std::string(kSmithsRoute) + kToNisql + kPastOlm,
+         "gns GNSXLS FPL\ngns GNSXLS L2\ngns GNSXLS ERASE\ngns GNSXLS ENT", "TOUTL"},
+        {std::string(kSmithsRoute) + kToNisql + kAsideOfOlm, "cdu SMITHS_FMS LEGS DEL L1\ncdu SMITHS_FMS EXEC",
+         "OLM"},
     };
     for (const auto& row : rows) {
         restart();

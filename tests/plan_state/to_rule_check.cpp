@@ -7,6 +7,7 @@
 #include "sim/aircraft_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool same_entry(const EntryRef& was, const RouteWaypoint& now, int at) {
     if (was.id == 0 || was.id != now.id) return false;
@@ -56,6 +57,33 @@ int flown_from(int i) {
     return i;
 }
 
+// Within this of the line of a leg, the aircraft is on it.
+constexpr double kOnLegNm = 1.0;
+
+// Whether the aircraft lies on the line from place i toward `other`, on
+// that side of i.
+bool on_line_from(int i, int other) {
+    const auto from_fix = [i](double lat, double lon, double* distance) {
+        double course = 0.0;
+        gc_dist_course(active_plan[i].lat, active_plan[i].lon, lat, lon, distance, &course);
+        return course;
+    };
+    double away = 0.0, unused = 0.0;
+    const double off = radians(from_fix(aircraft_state.plat, aircraft_state.plon, &away) -
+                               from_fix(active_plan[other].lat, active_plan[other].lon, &unused));
+    if (!(std::cos(off) > 0.0)) return false;
+    return std::fabs(earth_radius_nm * std::asin(std::sin(away / earth_radius_nm) * std::sin(off))) <= kOnLegNm;
+}
+
+// Whether the aircraft lies on the leg out of place i to place `next`, past
+// i: it has flown i, however far beyond it lies. Not where the leg out turns
+// back along the leg in and the aircraft may be on its way in.
+bool past_on_leg_out(int i, int next) {
+    if (next <= i || next > active_plan_last || is_unflown(active_plan[i + 1])) return false;
+    const int from = previous_place(active_plan, i);
+    return on_line_from(i, next) && !(from >= 0 && on_line_from(i, from));
+}
+
 } // namespace
 
 FlownLeg remember_flown_leg() {
@@ -96,8 +124,9 @@ std::vector<std::string> to_rule_faults(const FlownLeg& before) {
     double distance = 0.0, course = 0.0;
     gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[expected].lat,
                    active_plan[expected].lon, &distance, &course);
-    const bool passed = before.stopped || distance < 10.0;
-    if (passed && expected < active_plan_last && to_waypoint_index == flown_from(expected + 1)) return {};
+    const int next = expected < active_plan_last ? flown_from(expected + 1) : expected;
+    const bool passed = before.stopped || distance < 10.0 || past_on_leg_out(expected, next);
+    if (passed && expected < active_plan_last && to_waypoint_index == next) return {};
     return {"after an edit the TO is " + active_plan[to_waypoint_index].ident + " " +
             std::to_string(to_waypoint_index) + "/" + std::to_string(active_plan_last) + ", not " +
             active_plan[expected].ident + " " + std::to_string(expected) + ", " + why};

@@ -30,6 +30,7 @@ FlownLeg remember_flown_leg();
 // The faults of the TO after a step. A step that left the plan's entries
 // as they were, put a whole new plan in place (no entry of the old one is
 // left) or started a route is no edit of the leg; a direct-to the caller
-// leaves out. A TO passed in the step's frame (within 10 NM, or released
-// from a discontinuity) is one place further on.
+// leaves out. A TO passed in the step's frame (within 10 NM, on the leg out
+// of it past its fix, or released from a discontinuity) is one place
+// further on.
 std::vector<std::string> to_rule_faults(const FlownLeg& before);
