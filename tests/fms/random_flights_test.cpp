@@ -456,6 +456,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 120 degree turn past a fix ahead flown at 452 kt, the T/D 17 NM into its join: ahead of the "
      "aircraft in its first climb, whose path lays the turn at 272 kt",
      true},
+    {152000044, 1,
+     "a reversal near the pole joined 0.3 NM past where the next fix's arc begins, the T/D there: the arc "
+     "goes on from the join, the path not run back to its start",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
