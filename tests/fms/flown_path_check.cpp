@@ -109,7 +109,8 @@ void FlownPath::add(double lat, double lon) {
     points_.push_back({lat, lon, along});
 }
 
-void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm) {
+void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm,
+                    double joined_nm) {
     // Laid flat about the fix (NM east and north as the courses from it
     // read), where both legs are straight: stepped on by true heading from
     // point to point, an arc near a pole wound round it (meridians there
@@ -121,6 +122,7 @@ void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double ra
     const double cy = sy + radius_nm * std::cos(radians(in_course + 90.0 * side));
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn_deg) / 5.0)));
     for (int k = 1; k <= steps; ++k) {
+        if (radius_nm * radians(std::fabs(turn_deg)) * k / steps <= joined_nm) continue;
         const double bearing = in_course - 90.0 * side + turn_deg * k / steps;
         const double x = cx + radius_nm * std::sin(radians(bearing));
         const double y = cy + radius_nm * std::cos(radians(bearing));
@@ -262,9 +264,15 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             // Begun on the arc already: from where the arc begins.
             const bool round_arc = k == first && points_.size() == 1 && t > back.nm;
             if (round_arc) points_.clear();
-            add(s_lat, s_lon);
-            crossings_.push_back({b.id, points_.back().along + r * radians(std::fabs(turn)) / 2.0});
-            arc(b, in_course, turn, r, t);
+            // Joined past where the arc begins (a turn past the fix before
+            // steered onto a leg shorter than its join): the arc goes on
+            // from there, never back to its start (a spur that lengthened
+            // everything after it by twice the overshoot).
+            const double joined = round_arc ? 0.0 : std::max(0.0, t - back.nm);
+            if (joined <= 0.0) add(s_lat, s_lon);
+            crossings_.push_back(
+                {b.id, points_.back().along + std::max(0.0, r * radians(std::fabs(turn)) / 2.0 - joined)});
+            arc(b, in_course, turn, r, t, joined);
             if (round_arc) {
                 double unused = 0.0;
                 start_nm_ = locate(lat, lon, 0.0, points_.back().along, &unused);

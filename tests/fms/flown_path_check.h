@@ -19,8 +19,9 @@
 //          widens as it goes).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
-//          the aircraft's turn radius tangent to both legs; but where half
-//          of each leg leaves room only for an arc tighter than
+//          the aircraft's turn radius tangent to both legs (joined past its
+//          start, as after a turn past the fix before, from there on); but
+//          where half of each leg leaves room only for an arc tighter than
 //          kArcHeldShare of that radius LNAV flies none: it sequences the
 //          fix kFlyBySwitchNm short of it (halfway along a shorter leg in)
 //          and steers onto the next leg as below;
@@ -109,8 +110,10 @@ class FlownPath {
     };
     Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm);
     // The arc of `radius_nm` round fix `fix` from `tangent_nm` before it on
-    // the leg in (true course `in_course` at the fix), turning `turn_deg`.
-    void arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm);
+    // the leg in (true course `in_course` at the fix), turning `turn_deg`;
+    // its first `joined_nm` left out (the path joined it there).
+    void arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm,
+             double joined_nm = 0.0);
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
     double start_nm_ = 0.0;

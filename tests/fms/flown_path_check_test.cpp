@@ -257,3 +257,23 @@ TEST(FlownPathModel, TurnReachFromSpeedAndAngle) {
         EXPECT_NEAR(FlownPath::reach_nm(a, b, c, row.radius), row.reach, 0.01) << row.turn << " " << row.radius;
     }
 }
+
+// A reversal at B (150 degrees) onto a leg of L NM to C, turning 60 degrees
+// there onto 20 NM to D (C and D moved out with L): the join after the
+// reversal settles onto the leg slowly, past where C's arc begins on the
+// longer legs, and the arc goes on from the join, never back to its start.
+// Each half mile more of leg adds at most that half mile to the path (run
+// back to the arc's start, it added 0.65 NM from 10.5 NM on).
+TEST(FlownPathModel, JoinedPastAnArcsStartGoesOnFromThere) {
+    const auto length = [](double leg_nm) {
+        const FlownPath::Fix b{0.0, 20.0 / 60.0, 2};
+        FlownPath::Fix c{0.0, 0.0, 3}, d{0.0, 0.0, 4};
+        gc_destination_point(b.lat, b.lon, 240.0, leg_nm, &c.lat, &c.lon);
+        gc_destination_point(c.lat, c.lon, 300.0, 20.0, &d.lat, &d.lon);
+        FlownPath path;
+        path.build(0.0, 0.0, 90.0, nullptr, {b, c, d}, 2.0);
+        return path.length();
+    };
+    for (double leg = 9.0; leg <= 13.0; leg += 0.5)
+        EXPECT_LT(length(leg + 0.5) - length(leg), 0.5 + 0.02) << leg;
+}

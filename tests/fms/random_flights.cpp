@@ -1765,6 +1765,18 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 turn_tod_ahead = is_place(active_plan[k]) && near < std::max(kTurnReachNm, turn_reach(k, turn_radius()).nm) &&
                                  (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }
+        // One in front of an aircraft that heads away from the TO (swung out
+        // beyond the legs by a steered turn, it has yet to turn back to the
+        // TO) is on its way, however much nearer the TO it stands: swung 5 NM
+        // past a leg by a 111 degree turn at 650 kt, 11 NM from the TO, one
+        // 27 NM from it on the loop back, 36 NM ahead, read as behind.
+        if (tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && !turn_tod_ahead && away_from_to) {
+            double unused_tod_nm = 0.0, tod_course = 0.0;
+            gc_dist_course(aircraft_state.plat, aircraft_state.plon, tod_lat, tod_lon, &unused_tod_nm,
+                           &tod_course);
+            turn_tod_ahead =
+                std::fabs(std::remainder(tod_course - aircraft_state.map_heading_deg, 360.0)) < 90.0;
+        }
         // The path lays every turn ahead at the aircraft's radius now, but
         // each is flown at the speed the aircraft has there: a T/D off it in
         // a turn ahead stands where that turn is flown wider (one 17 NM into

@@ -464,6 +464,14 @@ const FixedSeed kFixedSeeds[] = {
      "a fly-by sequenced off its arc beside the leg in after a hairpin at FL400: the overshoot onto the "
      "leg out stepped from the aircraft, the T/D on it, not 1.7 NM off on the leg",
      true},
+    {152000044, 1,
+     "a reversal near the pole joined 0.3 NM past where the next fix's arc begins, the T/D there: the arc "
+     "goes on from the join, the path not run back to its start",
+     true},
+    {152000249, 1,
+     "a 111 degree turn at 650 kt swung the aircraft 5 NM past the next leg, flying away from its TO: "
+     "the T/D in front on the loop back, 27 NM from that TO, is ahead, not behind",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
