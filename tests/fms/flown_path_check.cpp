@@ -174,6 +174,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
                       bool turning_past_start) {
     points_.clear();
     crossings_.clear();
+    arcs_.clear();
     start_nm_ = 0.0;
     joins_aside_ = false;
     if (ahead.empty()) return;
@@ -263,8 +264,10 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             const bool round_arc = k == first && points_.size() == 1 && t > back.nm;
             if (round_arc) points_.clear();
             add(s_lat, s_lon);
-            crossings_.push_back({b.id, points_.back().along + r * radians(std::fabs(turn)) / 2.0});
+            const double arc_from = points_.back().along;
+            crossings_.push_back({b.id, arc_from + r * radians(std::fabs(turn)) / 2.0});
             arc(b, in_course, turn, r, t);
+            arcs_.push_back({b.id, {arc_from, points_.back().along}});
             if (round_arc) {
                 double unused = 0.0;
                 start_nm_ = locate(lat, lon, 0.0, points_.back().along, &unused);
@@ -367,6 +370,12 @@ double FlownPath::crossing(int id) const {
     for (const auto& [fix, along] : crossings_)
         if (fix == id) return along;
     return -1.0;
+}
+
+FlownPath::Span FlownPath::arc_span(int id) const {
+    for (const auto& [fix, span] : arcs_)
+        if (fix == id) return span;
+    return {};
 }
 
 void PathTrack::follow(double lat, double lon) {

@@ -464,6 +464,10 @@ const FixedSeed kFixedSeeds[] = {
      "a fly-by sequenced off its arc beside the leg in after a hairpin at FL400: the overshoot onto the "
      "leg out stepped from the aircraft, the T/D on it, not 1.7 NM off on the leg",
      true},
+    {154000063, 1,
+     "a 115 degree fly-by near a pole sequenced halfway round its arc, the climb speeding up: the arc "
+     "begun kept, not laid anew as a turn steered 2.9 NM inside it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
