@@ -176,6 +176,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
                       bool turning_past_start) {
     points_.clear();
     crossings_.clear();
+    arcs_.clear();
     start_nm_ = 0.0;
     joins_aside_ = false;
     if (ahead.empty()) return;
@@ -270,9 +271,10 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             // everything after it by twice the overshoot).
             const double joined = round_arc ? 0.0 : std::max(0.0, t - back.nm);
             if (joined <= 0.0) add(s_lat, s_lon);
-            crossings_.push_back(
-                {b.id, points_.back().along + std::max(0.0, r * radians(std::fabs(turn)) / 2.0 - joined)});
+            const double arc_from = points_.back().along;
+            crossings_.push_back({b.id, arc_from + std::max(0.0, r * radians(std::fabs(turn)) / 2.0 - joined)});
             arc(b, in_course, turn, r, t, joined);
+            arcs_.push_back({b.id, {arc_from, points_.back().along}});
             if (round_arc) {
                 double unused = 0.0;
                 start_nm_ = locate(lat, lon, 0.0, points_.back().along, &unused);
@@ -375,6 +377,12 @@ double FlownPath::crossing(int id) const {
     for (const auto& [fix, along] : crossings_)
         if (fix == id) return along;
     return -1.0;
+}
+
+FlownPath::Span FlownPath::arc_span(int id) const {
+    for (const auto& [fix, span] : arcs_)
+        if (fix == id) return span;
+    return {};
 }
 
 void PathTrack::follow(double lat, double lon) {

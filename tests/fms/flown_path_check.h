@@ -88,6 +88,12 @@ class FlownPath {
     double crossing(int id) const;
     // Each fix's id and where the path crosses it, in order.
     const std::vector<std::pair<int, double>>& crossings() const { return crossings_; }
+    // NM along the path where the arc flown by fix `id` leaves its leg in
+    // and joins its leg out; both -1 where the path flies no arc there.
+    struct Span {
+        double from = -1.0, to = -1.0;
+    };
+    Span arc_span(int id) const;
     // NM along the path the aircraft stood when it was laid: 0, or as far
     // round an arc it had begun (the path starts where the arc begins).
     double start_nm() const { return start_nm_; }
@@ -116,6 +122,7 @@ class FlownPath {
              double joined_nm = 0.0);
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
+    std::vector<std::pair<int, Span>> arcs_;
     double start_nm_ = 0.0;
     bool joins_aside_ = false;
 };

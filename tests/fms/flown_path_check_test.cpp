@@ -9,9 +9,10 @@
 
 // A 20 NM leg out of B at the equator turning by each angle, after a leg in
 // of 20 NM (or one too short for the aircraft's arc): a fly-by is an arc
-// shorter than the corner, crossed halfway round; a sharper turn, a fly-over
-// or a fly-by with no room for its arc is turned from short of the fix,
-// passes within a turn's radius of it and comes back onto the leg out.
+// shorter than the corner, crossed halfway round, its span where it leaves
+// and joins the legs; a sharper turn, a fly-over or a fly-by with no room
+// for its arc is turned from short of the fix, passes within a turn's radius
+// of it and comes back onto the leg out.
 TEST(FlownPathModel, TurnsFlownByTheTable) {
     struct Row {
         double turn;
@@ -32,7 +33,10 @@ TEST(FlownPathModel, TurnsFlownByTheTable) {
         if (row.arc) {
             EXPECT_NEAR(path.length(), 40.0 - 2.0 * t + radius * radians(row.turn), 0.05) << row.turn;
             EXPECT_NEAR(path.crossing(2), 20.0 - t + radius * radians(row.turn) / 2.0, 0.05) << row.turn;
+            EXPECT_NEAR(path.arc_span(2).from, 20.0 - t, 0.05) << row.turn;
+            EXPECT_NEAR(path.arc_span(2).to, 20.0 - t + radius * radians(row.turn), 0.05) << row.turn;
         } else {
+            EXPECT_LT(path.arc_span(2).to, 0.0) << row.turn;
             EXPECT_GT(path.crossing(2), row.in_nm - kPastFromNm) << row.turn;
             EXPECT_LT(path.crossing(2), row.in_nm + radius * 3.15) << row.turn;
             // Longer than any arc within half of each leg: it swings past.

@@ -1577,6 +1577,17 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         }
         // Along the flown path: each fix's altitude where the path crosses
         // it, and the descent begun within 1.5 NM of the T/D shown.
+        // A fly-by sequenced round the arc LNAV began there: LNAV keeps that
+        // arc, and so does the path laid (laid anew at the speed now, 468 kt
+        // after an arc begun at 454 in the climb, the legs had no room for
+        // the wider arc: steered from short of the fix, 2.9 NM inside the
+        // arc flown).
+        const int from_then = to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
+        const FlownPath::Span from_arc =
+            from_then >= 0 ? track.path.arc_span(active_plan[from_then].id) : FlownPath::Span{};
+        if (!plan_changed && path_to >= 0 && from_then == path_to && from_arc.from <= track.along &&
+            track.along < from_arc.to && track.path.crossing(active_plan[to_waypoint_index].id) > track.along)
+            path_to = to_waypoint_index;
         if (plan_changed || to_waypoint_index != path_to) path_due = true;
         // The TO's turn is flown at the speed the aircraft has when it comes
         // to it: on a long leg climbing or slowing, the path is laid again

@@ -472,6 +472,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 111 degree turn at 650 kt swung the aircraft 5 NM past the next leg, flying away from its TO: "
      "the T/D in front on the loop back, 27 NM from that TO, is ahead, not behind",
      true},
+    {154000063, 1,
+     "a 115 degree fly-by near a pole sequenced halfway round its arc, the climb speeding up: the arc "
+     "begun kept, not laid anew as a turn steered 2.9 NM inside it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
