@@ -59,6 +59,25 @@ bool behind(int i) {
     return angle(back, leg(w.lat, w.lon, m.lat_deg, m.lon_deg).course) > 90.0;
 }
 
+// On or beside the leg out of entry i, past its fix and nearer that leg's
+// way than the way back: the aircraft has flown the fix's corner. Over a
+// turn of more than 90 degrees the leg out lies within 90 degrees of the way
+// back, so `behind` never reads an aircraft on it as abeam, however far on.
+constexpr double kBesideLegOutNm = 2.0; // as far aside as the hunt engages
+bool on_leg_out_past(int i) {
+    const int from = previous_place(active_plan, i);
+    if (from < 0 || i >= active_plan_last || is_unflown(active_plan[i + 1])) return false;
+    const RouteWaypoint& w = active_plan[i];
+    const RouteWaypoint& b = active_plan[i + 1];
+    const host::AircraftModel& m = host::aircraft();
+    const double back = leg(w.lat, w.lon, active_plan[from].lat, active_plan[from].lon).course;
+    const double out = leg(w.lat, w.lon, b.lat, b.lon).course;
+    const Leg to_aircraft = leg(w.lat, w.lon, m.lat_deg, m.lon_deg);
+    const double off_out = angle(out, to_aircraft.course);
+    return off_out < 90.0 && off_out < angle(back, to_aircraft.course) &&
+           to_aircraft.nm * std::sin(off_out * 3.14159265358979323846 / 180.0) <= kBesideLegOutNm;
+}
+
 std::vector<int> plan_ids() {
     std::vector<int> ids;
     for (int i = 0; i <= active_plan_last; ++i)
@@ -94,7 +113,7 @@ std::vector<std::string> passing_faults(const PassingSeen& before, bool engaging
     const host::AircraftModel& m = host::aircraft();
     for (int i = before.to; i < now.to; ++i) {
         const RouteWaypoint& w = active_plan[i];
-        if (!is_place(w) || behind(i)) continue;
+        if (!is_place(w) || behind(i) || on_leg_out_past(i)) continue;
         const double ahead = leg(m.lat_deg, m.lon_deg, w.lat, w.lon).nm;
         const double own = own_switch_distance(i);
         if (ahead <= own + travel_nm) continue;

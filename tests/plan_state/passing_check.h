@@ -1,7 +1,7 @@
 // Which waypoints a step passed: none while the aircraft stands or taxies on
 // the ground (below 40 kt), and, in the frames after LNAV engages, none still ahead of the
-// aircraft: outside the switching distance its own legs give it and not yet
-// abeam.
+// aircraft: outside the switching distance its own legs give it, not yet
+// abeam and not on its leg out past it.
 #pragma once
 
 #include <string>

@@ -41,6 +41,11 @@ const char* const kOnHeadingHold = "aircraft ap on\naircraft ap hdg on\n";
 const char* const kPastFoxxe = "mcu MCU TO\nmcu MCU NEXT\naircraft altitude 5000\naircraft speed 250\n"
                                "aircraft heading 221\n"
                                "aircraft position 47.2183 -122.5890\nframes 18\n";
+// LAVVA made the TO on the MCU, 15 NM on along its leg out to SAUVI, a
+// turn of 96 degrees: its leg in runs 84 degrees off the way out.
+const char* const kPastLavva = "mcu MCU TO\nmcu MCU NEXT NEXT NEXT NEXT NEXT NEXT\naircraft altitude 8000\n"
+                               "aircraft speed 250\naircraft heading 227\n"
+                               "aircraft position 45.8095 -122.8089\nframes 18\n";
 const char* const kLnavOn = "mcu MCU LNAV\nframes 1\nframes 1\nframes 1\nframes 20\n";
 
 } // namespace
@@ -56,6 +61,7 @@ TEST_F(PassingKeys, TheToIsTheFixOfTheLegFlown) {
     } rows[] = {
         {std::string(kPassingSmithsRoute) + kOnHeadingHold + kPastSea + kLnavOn, "FOXXE"},
         {std::string(kPassingSmithsRoute) + kOnHeadingHold + kPastFoxxe + kLnavOn, "NISQL"},
+        {std::string(kPassingSmithsRoute) + kOnHeadingHold + kPastLavva + kLnavOn, "SAUVI"},
         // A reversal's turn anticipation reaches the aircraft, which stands still.
         {std::string(kOn16L) + kDuwamParkk, "DUWAM"},
         {std::string(kOn16L) + kDuwamParkk +

@@ -55,14 +55,17 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, PlanStateKeys, ::testing::Range(1u, 9u));
 // direct-to to a fix of the approach before its final fix, and one saved
 // with that final fix deleted; an approach flown, then let go on the GNS by a
 // STAR for another runway; the TO deleted with the aircraft on the leg out
-// of the fix after it, more than 10 NM past that fix.
+// of the fix after it, more than 10 NM past that fix; LNAV engaged on the
+// leg out of the TO, far past it, over a turn of more than 90 degrees (at
+// HHOOD, PWT and TIETN).
 INSTANTIATE_TEST_SUITE_P(FoundSeeds, PlanStateKeys,
                          ::testing::Values(2517939768u, 1394139104u, 375190183u, 2462684978u, 1366682634u,
                                            1841039854u, 2526190333u, 2717838051u, 3887354461u, 2209733743u,
                                            3242278411u, 3066129816u, 4021357958u, 400923281u, 2918925411u,
                                            4013287725u, 30542979u, 1551211258u, 416628131u, 204340824u,
                                            1531395328u, 3681284826u, 2360741990u, 778267151u, 4062602340u,
-                                           3061479790u, 3564507389u));
+                                           3061479790u, 3564507389u, 3300000005u, 1100000264u,
+                                           2200000466u));
 
 class PlanStateHunt : public PlanKeysTest {};
 
@@ -87,22 +90,6 @@ TEST_F(PlanStateHunt, DISABLED_RandomSeeds) {
         run_seed(seed++, kStepsPerSeed);
     }
     std::printf("%d seeds of %d steps from seed %u\n%s\n", seeds, kStepsPerSeed, first, reached().c_str());
-}
-
-// Seeds the hunt found failing and no mend holds yet, with what they do:
-// moved to FoundSeeds once they run clean.
-// 3300000005: the KSEAKPDX route, an MCU direct-to KELSO, GNS NAV FPL L5
-// ENT ENT L4 ENT ENT, the aircraft moved near KPDX and LNAV engaged: HHOOD,
-// 18 NM ahead, passed at the engagement (as on main before this work).
-// 1100000264, 2200000466: likewise PWT 26 NM and TIETN 78 NM ahead passed
-// at an engagement, also on main (not yet shortened).
-TEST_F(PlanStateHunt, DISABLED_OpenSeeds) {
-    bool first = true;
-    for (const unsigned seed : {3300000005u, 1100000264u, 2200000466u}) {
-        if (!first) restart();
-        first = false;
-        run_seed(seed, kStepsPerSeed);
-    }
 }
 
 // A failing seed's script cut down to the steps that still give its fault.
