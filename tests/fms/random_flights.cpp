@@ -1870,7 +1870,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                     vs_then < -kStillDescendingFpm && !at_met_end && !tod_put_ahead &&
                     altitude > end->altitude + kMetFt && !level_after_hold_reported) {
                     level_after_hold_reported = true;
-                    faults.push_back(where("levelled after the hold, ft above the end of descent",
+                    faults.push_back(where("levelled after the hold, # ft above the end of descent",
                                            altitude - end->altitude));
                 }
             }

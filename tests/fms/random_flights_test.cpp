@@ -472,6 +472,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 111 degree turn at 650 kt swung the aircraft 5 NM past the next leg, flying away from its TO: "
      "the T/D in front on the loop back, 27 NM from that TO, is ahead, not behind",
      true},
+    {156000012, 1,
+     "an arrival chosen just after the descent from FL270 began, its T/D 197 NM on: the path level up to "
+     "it, not laid from the aircraft under the least rate and levelled under at 10 373 ft",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
