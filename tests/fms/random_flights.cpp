@@ -1431,7 +1431,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                    ahead.front());
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
-                         relay_in_turn && first == to_waypoint_index);
+                         relay_in_turn && first == to_waypoint_index, first < to_waypoint_index);
         if (track.path.joins_aside()) joining_to_id = active_plan[to_waypoint_index].id;
         relay_in_turn = false;
         track.along = along_was = track.path.start_nm();

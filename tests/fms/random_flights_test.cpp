@@ -476,6 +476,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen just after the descent from FL270 began, its T/D 197 NM on: the path level up to "
      "it, not laid from the aircraft under the least rate and levelled under at 10 373 ft",
      true},
+    {156000131, 1,
+     "an 87 degree fly-by near the pole with no room for its arc after a 3.7 NM leg, sequenced 3 NM out: "
+     "the checker steers it from the aircraft, the T/D on that turn",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
