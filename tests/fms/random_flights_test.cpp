@@ -480,6 +480,10 @@ const FixedSeed kFixedSeeds[] = {
      "an 87 degree fly-by near the pole with no room for its arc after a 3.7 NM leg, sequenced 3 NM out: "
      "the checker steers it from the aircraft, the T/D on that turn",
      true},
+    {137000108, 1,
+     "a round of arrivals executed in the descent from FL370, two with their T/D 127 NM ahead: levelled "
+     "for those, down again for the last, in one pass",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
