@@ -173,7 +173,7 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
 
 void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg_start,
                       const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
-                      bool turning_past_start) {
+                      bool turning_past_start, bool first_sequenced) {
     points_.clear();
     crossings_.clear();
     arcs_.clear();
@@ -222,10 +222,15 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         }
     }
     if (!on_leg && !joining && first == 0) add(lat, lon);
-    if (on_leg && !steered && ahead.size() > 1 && polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm) {
+    if (on_leg && !steered && ahead.size() > 1 &&
+        (first_sequenced || polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm)) {
         const Polar back = polar(to.lat, to.lon, leg_start->lat, leg_start->lon);
         const Polar out = polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon);
-        if (turned(wrap180(out.course - back.course - 180.0), to.flyover) != Turned::FlyBy) {
+        const double turn = wrap180(out.course - back.course - 180.0);
+        const double half = std::tan(radians(std::fabs(turn)) / 2.0);
+        const double t = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
+        const double room = half > 1e-6 && t >= 1e-3 && radius_nm > 0.0 ? t / half / radius_nm : 1.0;
+        if (turned(turn, to.flyover, room) != Turned::FlyBy) {
             points_.clear();
             add(lat, lon);
             heading = heading_now, turning = true;

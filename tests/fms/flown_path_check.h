@@ -36,7 +36,9 @@
 //          turning at that leg's end, the turn past the next fix begins
 //          there on the heading it has (it decides which way it turns);
 //          so does a turn the aircraft has been sequenced for already (the
-//          path laid within kPastFromNm of its fix): from the aircraft.
+//          path laid within kPastFromNm of its fix, or the fix sequenced:
+//          a fly-by with no room for its arc is sequenced as far out as
+//          kFlyBySwitchNm, however short the leg in): from the aircraft.
 //   end:   the last entry is flown to.
 //   reach: a turn steered at a fix swings out as far from it as where it is
 //          sequenced, the chord of the turn at the aircraft's radius (its
@@ -69,9 +71,11 @@ class FlownPath {
     // `heading`: the aircraft's true heading now; `sequenced_in_turn`: LNAV
     // sequenced the first fix of `ahead` in a turn past `leg_start`;
     // `turning_past_start`: the aircraft is still in the turn past
-    // `leg_start`, which it has crossed.
+    // `leg_start`, which it has crossed; `first_sequenced`: LNAV has
+    // sequenced the first fix of `ahead` (its turn not crossed yet).
     void build(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
-               double radius_nm, bool sequenced_in_turn = false, bool turning_past_start = false);
+               double radius_nm, bool sequenced_in_turn = false, bool turning_past_start = false,
+               bool first_sequenced = false);
     // Whether the turn at b from the leg from a onto the leg to c is turned
     // past b (not flown by on an arc).
     static bool turned_past(const Fix& a, const Fix& b, const Fix& c);

@@ -103,6 +103,27 @@ TEST(FlownPathModel, TurnsAnAlreadySequencedReversalFromTheHeadingFlown) {
     }
 }
 
+// A 90 degree fly-by at B after a 4 NM leg in, too short for the arc of a
+// 3 NM radius: LNAV sequences B 3 NM out, 1 NM along the leg, and steers
+// from there. Laid once B is sequenced, the path starts at the aircraft on
+// its heading (20 degrees into the turn) and leaves the leg in at once; laid
+// before, it runs on along the leg to halfway and turns there.
+TEST(FlownPathModel, AFlyByWithNoRoomSequencedAlreadyIsSteeredFromTheAircraft) {
+    const FlownPath::Fix start{0.0, 0.0, 1}, b{0.0, 4.0 / 60.0, 2}, c{-20.0 / 60.0, 4.0 / 60.0, 3};
+    const double lat = 0.0, lon = 1.0 / 60.0;
+    for (const bool sequenced : {true, false}) {
+        FlownPath path;
+        path.build(lat, lon, 110.0, &start, {b, c}, 3.0, false, false, sequenced);
+        double off = 0.0;
+        path.locate(lat, lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.01) << sequenced;
+        path.locate(0.0, 2.0 / 60.0, 0.0, path.length(), &off);
+        EXPECT_EQ(off > 0.1, sequenced) << off;
+        path.locate(-18.0 / 60.0, c.lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.1) << sequenced;
+    }
+}
+
 // A fix sequenced in a hairpin swung wide of the short leg to it (the turn
 // past its start): more than a mile aside, the path steers from the aircraft
 // for the leg after, on its heading, and never comes back abeam on the leg it

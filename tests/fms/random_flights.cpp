@@ -1431,7 +1431,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                    ahead.front());
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
-                         relay_in_turn && first == to_waypoint_index);
+                         relay_in_turn && first == to_waypoint_index, first < to_waypoint_index);
         if (track.path.joins_aside()) joining_to_id = active_plan[to_waypoint_index].id;
         relay_in_turn = false;
         track.along = along_was = track.path.start_nm();
@@ -1876,12 +1876,22 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 const bool tod_put_ahead =
                     (plan_changed || changed_last_pass) && end != ends.end() &&
                     end->along - aircraft_along(route_nm) > (altitude - end->altitude) / per_nm + kTodNm;
+                // Nor does a zero sent for one EXEC of a round of keys that a
+                // descent rate for a later one in the same pass follows: it
+                // answered a plan in between (its T/D ahead), not the one
+                // the round left, which alone is read here.
+                const bool descent_after = (plan_changed || changed_last_pass) &&
+                                           std::any_of(events.begin() + events_seen + 1, events.end(),
+                                                       [](const host::KeyEvent& e) {
+                                                           return e.id == 0x101F4 &&
+                                                                  static_cast<int32_t>(e.parameter) < 0;
+                                                       });
                 if (new_kinds && left_hold && vnav_engaged == 1 && lnav_engaged == 1 &&
                     to_waypoint_index < last && vnav_phase == VnavPhase::Descent && end != ends.end() &&
-                    vs_then < -kStillDescendingFpm && !at_met_end && !tod_put_ahead &&
+                    vs_then < -kStillDescendingFpm && !at_met_end && !tod_put_ahead && !descent_after &&
                     altitude > end->altitude + kMetFt && !level_after_hold_reported) {
                     level_after_hold_reported = true;
-                    faults.push_back(where("levelled after the hold, ft above the end of descent",
+                    faults.push_back(where("levelled after the hold, # ft above the end of descent",
                                            altitude - end->altitude));
                 }
             }

@@ -476,6 +476,18 @@ const FixedSeed kFixedSeeds[] = {
      "a 115 degree fly-by near a pole sequenced halfway round its arc, the climb speeding up: the arc "
      "begun kept, not laid anew as a turn steered 2.9 NM inside it",
      true},
+    {156000012, 1,
+     "an arrival chosen just after the descent from FL270 began, its T/D 197 NM on: the path level up to "
+     "it, not laid from the aircraft under the least rate and levelled under at 10 373 ft",
+     true},
+    {156000131, 1,
+     "an 87 degree fly-by near the pole with no room for its arc after a 3.7 NM leg, sequenced 3 NM out: "
+     "the checker steers it from the aircraft, the T/D on that turn",
+     true},
+    {137000108, 1,
+     "a round of arrivals executed in the descent from FL370, two with their T/D 127 NM ahead: levelled "
+     "for those, down again for the last, in one pass",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -600,6 +600,30 @@ TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
     }
 }
 
+// Laid afresh in the descent, the path starts down from the aircraft where
+// the T/D is behind it or ahead by no more than a descent is begun early;
+// one further ahead (a longer arrival chosen in the descent) is level up to
+// it. Down 6000 ft over 19.5 NM from the T/D 0.5 NM past W1.
+TEST_F(Vnav, LaidAfreshInTheDescentThePathIsLevelUpToAT_DWellAhead) {
+    struct Row {
+        double tod_ahead, span; // NM
+    };
+    const Row rows[] = {{-2.0, 19.5}, {1.0, 20.5}, {5.0, 19.5}};
+    for (const Row& r : rows) {
+        const std::vector<PlanPoint> p = descent_to_entry_3();
+        vnav_phase = VnavPhase::Descent;
+        vertical_target_cursor.move_to(3);
+        const double along = 10.5 - r.tod_ahead; // from W0
+        set_flown_to(static_cast<int>(along / 10.0) + 1);
+        at(offset("X", p[0], 90.0, along));
+        descent_path_distance_nm = -1.0;
+        update_descent_path();
+        EXPECT_NEAR(descent_path_span_nm, r.span, 1e-6) << r.tod_ahead;
+        EXPECT_NEAR(descent_path_altitude, r.tod_ahead > 0.0 ? 10000.0 : 10000.0 - 6000.0 * 2.0 / 19.5, 1e-3)
+            << r.tod_ahead;
+    }
+}
+
 // An aircraft LNAV turns around onto its leg (a hairpin whose leg out was
 // sequenced in the turn as well, so no corner at its FROM says so) flies
 // away from its TO for a while: the path runs on by what it flies and comes

@@ -404,8 +404,14 @@ void update_descent_path() {
         // a T/D behind it; shorter by the level still to fly to a FROM
         // sequenced early whose altitude the descent starts from (met at its
         // fix, not where LNAV switched to the next leg).
+        // A T/D still ahead by more than a descent is begun early (the
+        // route made longer in the descent: a longer arrival chosen) keeps
+        // the path level up to it, as the pages show it. Laid from the
+        // aircraft, the path ran 260 NM from FL270, under the least rate
+        // the autopilot is given, and the aircraft levelled under it.
         const double past_tod = descent - path_distance_through(target);
-        descent_path_span_nm = distance + std::max(0.0, past_tod);
+        descent_path_span_nm =
+            distance + (past_tod < -kTodPassedWithinNm ? past_tod : std::max(0.0, past_tod));
         const int from = to_waypoint_index - 1;
         if (from >= 1 && holds_altitude(active_plan[from]) &&
             std::fabs(predicted_altitude(active_plan[from]) - p.tod.altitude_ft) <= kSameLevelFt)
