@@ -476,6 +476,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 115 degree fly-by near a pole sequenced halfway round its arc, the climb speeding up: the arc "
      "begun kept, not laid anew as a turn steered 2.9 NM inside it",
      true},
+    {158000262, 1,
+     "a 162 degree reversal onto an approach after a hold at a typed altitude, its leg in running 156: "
+     "turned right as flown, not looped 11 NM back round to the left past the T/D",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
