@@ -20,9 +20,12 @@ Polar polar(double lat1, double lon1, double lat2, double lon2) {
     return p;
 }
 
+// Any angle into [-180, 180): a heading steered round a turn runs on past
+// 360 (past 540 turning right from a course east of south), and fmod keeps
+// the sign below -540: a right turn still to go read as 226 degrees left.
 double wrap180(double deg) {
-    deg = std::fmod(deg + 540.0, 360.0) - 180.0;
-    return deg;
+    deg = std::fmod(deg + 180.0, 360.0);
+    return (deg < 0.0 ? deg + 360.0 : deg) - 180.0;
 }
 
 // A point beside the line from (lat, lon) along `course`: NM along it and

@@ -220,7 +220,9 @@ TEST(FlownPathModel, LaidAgainInATurnPastTheStartStepsFromTheAircraft) {
 // long: farther out the heading is held against their slower turn, as the
 // aircraft holds it); and at 46 N, its heading swept through south at a
 // radius of 5 NM, where a step's course back read short of a degree as 360
-// stalled the turn.
+// stalled the turn; and on any course in (a heading steered round from one
+// east of south ran past 540 degrees and read the turn the other way round:
+// a loop 11 NM longer).
 TEST(FlownPathModel, TurnsPastAFixAtAPoleAsAnywhere) {
     struct Row {
         double turn;
@@ -253,6 +255,9 @@ TEST(FlownPathModel, TurnsPastAFixAtAPoleAsAnywhere) {
         const FlownPath wide = lay(0.0, 0.0, 90.0, row, 5.0), north = lay(46.0, -121.0, 90.0, row, 5.0);
         EXPECT_NEAR(north.length(), wide.length(), 0.2) << row.turn;
         EXPECT_NEAR(north.crossing(2), wide.crossing(2), 0.2) << row.turn;
+        for (const double course : {0.0, 156.0, 179.0, 270.0})
+            EXPECT_NEAR(lay(0.0, 0.0, course, row, 2.0).length(), equator.length(), 0.2)
+                << row.turn << " on " << course;
     }
 }
 

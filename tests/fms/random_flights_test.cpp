@@ -488,6 +488,10 @@ const FixedSeed kFixedSeeds[] = {
      "a round of arrivals executed in the descent from FL370, two with their T/D 127 NM ahead: levelled "
      "for those, down again for the last, in one pass",
      true},
+    {158000262, 1,
+     "a 162 degree reversal onto an approach after a hold at a typed altitude, its leg in running 156: "
+     "turned right as flown, not looped 11 NM back round to the left past the T/D",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
