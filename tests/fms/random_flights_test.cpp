@@ -476,6 +476,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 115 degree fly-by near a pole sequenced halfway round its arc, the climb speeding up: the arc "
      "begun kept, not laid anew as a turn steered 2.9 NM inside it",
      true},
+    {159000006, 1,
+     "a 2600 ft fix 4.7 NM from a field at 2736, held at: the stand-in's ground lifted the aircraft over "
+     "the field, no climb VNAV flew",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
