@@ -1831,7 +1831,13 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                : turn_tod_along >= 0.0 ? track.along > turn_tod_along + kTodPastNm
                                : turn_tod_ahead        ? false
                                                        : distance_to_to_nm + kTodPastNm < tod_to_to);
-        lowest_past_tod = past_tod ? std::min(lowest_past_tod, altitude) : 1e9;
+        // The stand-in's ground holds the aircraft at a field's elevation near
+        // the field, whatever VNAV flies: a fix typed lower than a field close
+        // by (2600 ft, 4.7 NM from one at 2736, the hold's pattern at it
+        // passing over the field) lifts it there. A rise the ground makes is
+        // no climb flown: the lowest counts from where the aircraft stands.
+        const bool held_up = host::on_ground(m);
+        lowest_past_tod = !past_tod ? 1e9 : held_up ? altitude : std::min(lowest_past_tod, altitude);
         if (altitude > lowest_past_tod + 300.0 && !climb_past_tod_reported) {
             climb_past_tod_reported = true;
             faults.push_back(where("climbed past the pages' T/D from", lowest_past_tod));
@@ -2086,9 +2092,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         }
         // The autopilot answers a new command on the next frames: a climb
         // is one of more than 100 ft above the lowest altitude since the TOD.
-        lowest_in_descent = vnav_phase == VnavPhase::Descent && vnav_engaged == 1
-                                ? std::min(lowest_in_descent, altitude)
-                                : 1e9;
+        const bool vnav_down = vnav_phase == VnavPhase::Descent && vnav_engaged == 1;
+        lowest_in_descent = !vnav_down ? 1e9 : held_up ? altitude : std::min(lowest_in_descent, altitude);
         if (altitude > lowest_in_descent + 100.0 && !climbed_in_descent) {
             climbed_in_descent = true;
             faults.push_back(where("climbed in the descent from", lowest_in_descent));

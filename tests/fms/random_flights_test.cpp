@@ -492,6 +492,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 162 degree reversal onto an approach after a hold at a typed altitude, its leg in running 156: "
      "turned right as flown, not looped 11 NM back round to the left past the T/D",
      true},
+    {159000006, 1,
+     "a 2600 ft fix 4.7 NM from a field at 2736, held at: the stand-in's ground lifted the aircraft over "
+     "the field, no climb VNAV flew",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
