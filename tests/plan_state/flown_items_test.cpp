@@ -7,6 +7,8 @@
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/guidance/route_progress.h"
 #include "fms/math/nav_math.h"
+#include "fms/perf/flown_route.h"
+#include "fms/perf/vertical_profile.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/route_plan.h"
 #include "fms/plan/update_state.h"
@@ -140,4 +142,26 @@ TEST_F(FlownItems, TheGnsHoldsAtNoGap) {
     ASSERT_EQ(active_plan[gns_selected_wpt_index].ident, "DISCO");
     run("gns GNSXLS HOLD");
     EXPECT_EQ(hold_count(), 0);
+}
+
+// A direct-to KPDX from over the field, heading away: LNAV turns round to it
+// (some 8 NM). The T/D the pages show lies the descent's length before the
+// field along that turn, after the aircraft has flown on a while: from
+// 8000 ft 14 NM behind the whole way (it was read from the route's start,
+// 2 NM ahead).
+TEST_F(FlownItems, TheTopOfDescentOnATurnRoundToTheToLiesTheDescentBeforeTheEnd) {
+    for (const char* altitude : {"8000"}) {
+        restart();
+        run(std::string("aircraft altitude ") + altitude +
+            "\naircraft speed 250\nroute load KSEAKPDX.RTE\nmcu MCU DIRTO ENTRY\nkeyboard type \"TROUT\"\n"
+            "mcu MCU ENTER\naircraft position 45.58852 -122.59832\naircraft heading 253\n"
+            "mcu MCU DIRTO ENTRY\nkeyboard type \"KPDX\"\nmcu MCU ENTER\ngns GNSXLS DIRECT \"KPDX\" ENT ENT ENT\n"
+            "frames 17");
+        const VerticalProfile& p = active_profile();
+        ASSERT_TRUE(p.tod.exists && p.ed.exists) << altitude;
+        const double way = path_distance_through(p.ed.index);
+        ASSERT_GT(way, 5.0) << altitude << ": a turn round";
+        EXPECT_NEAR(p.tod_distance_nm(), way - p.descent_nm(p.tod.altitude_ft - p.ed.altitude_ft), 0.2)
+            << altitude;
+    }
 }

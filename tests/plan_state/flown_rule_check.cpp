@@ -40,12 +40,24 @@ double distance_between(double lat1, double lon1, double lat2, double lon2) {
     return d;
 }
 
+// The aircraft's turn radius at 25 degrees of bank, at the faster of its
+// ground speed and its airspeed with the whole wind behind it (NM).
+double turn_radius_nm() {
+    const AircraftState& a = aircraft_state;
+    const double kt = std::max(a.ground_speed_kt, a.true_airspeed_est_kt + a.wind_speed_kt);
+    const double fps = kt * 6076.12 / 3600.0;
+    return fps * fps / (32.174 * std::tan(25.0 * 3.14159265358979 / 180.0)) / 6076.12;
+}
+
 // The longest way a flown distance can take: from the aircraft through every
 // place of the plan, plus the way back from the farthest (a distance from
-// the origin or the present position fits in it).
+// the origin or the present position fits in it), plus a turn round from
+// the aircraft's heading onto its way (at most a whole circle and out
+// across it, to a place close abeam inside the turn).
 double longest_route() {
     const AircraftState& a = aircraft_state;
-    double lat = a.plat, lon = a.plon, sum = 0.0, farthest = 0.0;
+    double lat = a.plat, lon = a.plon, sum = (2.0 * 3.14159265358979 + 2.0) * turn_radius_nm(),
+           farthest = 0.0;
     for (int i = 0; i <= active_plan_last; ++i) {
         const RouteWaypoint& w = active_plan[i];
         if (at_null_island(w)) continue;

@@ -469,10 +469,12 @@ ProfilePoint point_back_along_legs(int end, double nm) {
             return p;
         }
     }
-    // Longer than the route: at its origin.
+    // Longer than the route: at its origin, what is left kept so that it is
+    // measured as far behind as it was laid.
     p.lat = active_plan[0].lat;
     p.lon = active_plan[0].lon;
     p.index = std::min(1, end);
+    p.before_origin_nm = std::max(0.0, nm - sum);
     return p;
 }
 
@@ -504,7 +506,8 @@ double ahead_of_aircraft(const ProfilePoint& p, bool on_way) {
     const int to = to_waypoint_index;
     if (to < 1 || to > active_plan_last) return p.ahead_nm;
     const int through = std::max(to, p.index);
-    const double rest = route_distance_from(active_plan, p.lat, p.lon, p.index, through);
+    const double rest =
+        route_distance_from(active_plan, p.lat, p.lon, p.index, through) + p.before_origin_nm;
     double legs = distance_ahead_to(through) - rest;
     if (on_way && through == to && legs < distance_ahead_to(to)) {
         // On the way to the TO, as point_on_path puts it: as far as it

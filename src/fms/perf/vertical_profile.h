@@ -46,6 +46,9 @@ struct ProfilePoint {
     // A T/D held back to where a fix flown level is passed: the level is
     // kept up to there, not left the usual margin before it.
     bool at_fix_held = false;
+    // Laid back past the route's start (a descent longer than the whole
+    // route): placed on its origin, this far before it.
+    double before_origin_nm = 0.0;
 };
 
 // The rates the entries are predicted at (the cruise planning's).
