@@ -155,7 +155,8 @@ TEST_F(RouteLoad, theFilesApproachIsKeptThroughALoadOnEachUnit) {
 
 // A file's approach comes with its legs; a plan saved with them loads back
 // the same, its approach legs not flown twice, whether or not a STAR leads to
-// them; a route that only ends at one of the approach's fixes keeps it.
+// them; a route that only ends at one of the approach's fixes keeps it, and
+// a fix saved with its airway where the approach begins keeps the airway.
 TEST_F(RouteLoad, aSavedApproachLoadsBackOnce) {
     const std::string route = "KSEA 47.449 -122.3093 APT\nSEA 47.4354 -122.3097 VOR 116.80\n"
                               "OLM 46.9717 -122.9025 VOR 113.40\n";
@@ -176,13 +177,17 @@ TEST_F(RouteLoad, aSavedApproachLoadsBackOnce) {
         {i10r + "[FlightPlan]\n" + route + sauvi + approach + kpdx,
          "KSEA SEA OLM SAUVI DISCO MELLO ROSIE KPDX"},
         {i10r + "[FlightPlan]\n" + route + sauvi + kpdx, "KSEA SEA OLM SAUVI DISCO MELLO ROSIE KPDX"},
+        {i10r + "[FlightPlan]\n" + route + "SAUVI 45.71578 -122.95376 WPT --- OLM.LAVVA2\n" +
+             approach.substr(approach.find("MELLO")) + kpdx,
+         "KSEA SEA OLM SAUVI/OLM.LAVVA2 MELLO ROSIE KPDX"},
         {krnt + dotty_34r, "KRNT ISSAQ DOTTY SEBAR MALLE KSEA"},
     };
     const std::string flightplans = folder.path() + "/orvex/flightplans/";
     const auto plan = [] {
         std::string idents;
         for (int i = 0; i <= active_plan_last; ++i)
-            idents += (i > 0 ? " " : "") + active_plan[i].ident;
+            idents += (i > 0 ? " " : "") + active_plan[i].ident +
+                      (active_plan[i].via.empty() ? "" : "/" + active_plan[i].via);
         return idents;
     };
     for (const auto& row : rows) {

@@ -413,8 +413,10 @@ bool take_saved_approach_legs(const PlanTarget& t, const PlanChoices& c) {
     const int skipped = static_cast<int>(approach.size()) - (end - first + 1);
     for (int i = first; i <= end; ++i) {
         // A STAR's last leg the approach begins at was saved as the STAR's,
-        // as the choice joined them: it stays so.
-        if (edit[i].kind == "STAR") continue;
+        // as the choice joined them: it stays so. So does a leg saved with
+        // its airway (an en-route fix the approach joins at, or a STAR's leg
+        // an edit made ordinary): approach legs have none.
+        if (edit[i].kind == "STAR" || !edit[i].via.empty()) continue;
         RouteWaypoint& leg = approach[static_cast<std::size_t>(skipped + i - first)];
         keep_entry_identity(leg, edit[i]);
         // The fix keeps the type and frequency it was saved with: an
