@@ -642,7 +642,17 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        // Cruise at 37000 ft after the pilot's hold, 2.5 NM short of the T/D:
+        // the path's NM to the end of descent fell 8.9 NM in one pass with no
+        // plan change in the last 180 passes. VNAV, using the descent's
+        // length from the earlier path, put the T/D 6.4 NM behind and began
+        // down at once; the aircraft then reached the T/D the pages showed
+        // 2.3 NM later. Still open: did the path really get shorter (then
+        // the T/D shown is stale and the checker is wrong) or not (then
+        // VNAV is wrong)?
+        {160000225, 1, "a path 8.9 NM shorter in one pass in cruise, 2.5 NM short of the T/D"},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
