@@ -644,13 +644,12 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Cruise at 37000 ft after the pilot's hold, 2.5 NM short of the T/D:
-        // the path's NM to the end of descent fell 8.9 NM in one pass with no
-        // plan change in the last 180 passes. VNAV, using the descent's
-        // length from the earlier path, put the T/D 6.4 NM behind and began
-        // down at once; the aircraft then reached the T/D the pages showed
-        // 2.3 NM later. Still open: did the path really get shorter (then
-        // the T/D shown is stale and the checker is wrong) or not (then
-        // VNAV is wrong)?
+        // in one pass the path's NM to the TO fell from 54.3 (9.8 more than
+        // the legs: a way laid from the aircraft, 11 NM off its leg) to the
+        // legs' 45.6, with no plan change. VNAV, keeping the descent's
+        // length, put the T/D 6.4 NM behind and began down at once, yet the
+        // aircraft flew on over the T/D the pages showed on the longer way
+        // 2.3 NM later: the path dropped a way LNAV still flew.
         {160000225, 1, "a path 8.9 NM shorter in one pass in cruise, 2.5 NM short of the T/D"},
     };
     FlightCounts counts;
