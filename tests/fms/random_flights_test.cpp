@@ -643,14 +643,17 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Cruise at 37000 ft after the pilot's hold, 2.5 NM short of the T/D:
-        // in one pass the path's NM to the TO fell from 54.3 (9.8 more than
-        // the legs: a way laid from the aircraft, 11 NM off its leg) to the
-        // legs' 45.6, with no plan change. VNAV, keeping the descent's
-        // length, put the T/D 6.4 NM behind and began down at once, yet the
-        // aircraft flew on over the T/D the pages showed on the longer way
-        // 2.3 NM later: the path dropped a way LNAV still flew.
-        {160000225, 1, "a path 8.9 NM shorter in one pass in cruise, 2.5 NM short of the T/D"},
+        // Cruise at FL370 after the pilot's hold and an arrival chosen again
+        // with the TO inside the STAR: the TO's entry was put there by the
+        // change, not sequenced by LNAV, and the path joins its leg by a
+        // 55 NM turn stepped from the aircraft. 10 NM off the leg LNAV gives
+        // up the intercept (it keeps turning onto the leg only for a TO it
+        // sequenced) and flies straight to the TO: the path's NM to the TO
+        // fell 9.8 in that pass, the T/D 6.4 NM behind, the descent began at
+        // once, 2.3 NM short of the T/D shown on the pass before. The path
+        // laid a turn LNAV does not fly through: the path and LNAV must
+        // agree on whether such a join is held past 10 NM off.
+        {160000225, 1, "a join from aside given up 10 NM off the leg, 2.5 NM short of the T/D"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
