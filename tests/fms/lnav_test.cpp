@@ -157,6 +157,32 @@ TEST(HeadingBug, KeepsTheHeadingSentWhileTheCommandRoundsToIt) {
         EXPECT_EQ(heading_bug_value(r.command, r.sent), r.expected) << r.command << " " << r.sent;
 }
 
+// A command nearly opposite the heading is sent as a bug leading the turn
+// on the side LNAV steers: truncated to whole degrees, 151.49 against 331
+// lay exactly opposite, and the autopilot turned the other way round.
+TEST(HeadingBug, LeadsATurnNearlyOppositeTheHeadingOnLnavsSide) {
+    struct Row {
+        double command, heading;
+        int expected;
+    };
+    const Row rows[] = {
+        {151.49, 331.0, 181}, // 179.5 left: 150 left
+        {150.5, 331.0, 121},  // 179.5 right: 150 right
+        {189.6, 10.0, 160},   // right, from a heading east of north
+        {280.5, 100.0, 310},  // left, led across north
+        {200.4, 331.0, 200},  // 130.6 left: the command itself
+    };
+    lnav_engaged = 1;
+    aircraft_state.snap_token_106 = 1;
+    for (const Row& r : rows) {
+        lnav_heading_command = r.command;
+        aircraft_state.heading_deg = r.heading;
+        last_heading_bug_sent = 999;
+        output_heading_bug();
+        EXPECT_EQ(last_heading_bug_sent, r.expected) << r.command << " " << r.heading;
+    }
+}
+
 // Tracking this leg, the command hovers a few ten-thousandths of a degree
 // either side of 203; the bug settles instead of flipping 202/203.
 TEST_F(Lnav, TrackingALegTheBugSettles) {

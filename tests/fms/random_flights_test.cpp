@@ -500,6 +500,10 @@ const FixedSeed kFixedSeeds[] = {
      "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
      "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
      true},
+    {167000210, 1,
+     "a 179.5 degree reversal at PWT whose whole-degree bug lay exactly opposite: led round LNAV's side, "
+     "not turned the other way",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -148,6 +148,21 @@ void steer_on_leg(const FlyByArc* arc) {
     }
 }
 
+// A command nearly opposite the heading (a reversal whose leg out runs back
+// along the leg in) is a near thing either way round: the bug, in whole
+// degrees, may land a hair past opposite, and the autopilot turns the
+// shorter way to it, the other way from LNAV's steering (and from the turn
+// the path lays). Farther round than this, the bug leads the turn on LNAV's
+// side instead; the autopilot turns at its greatest rate either way.
+constexpr double kBugLeadMostDeg = 150.0;
+
+double bug_command(double command, double heading) {
+    const double turn = fold_degrees_180(command - heading);
+    if (std::fabs(turn) <= kBugLeadMostDeg) return command;
+    const double led = fold_degrees_360(heading + (turn < 0.0 ? -kBugLeadMostDeg : kBugLeadMostDeg));
+    return led < 0.5 ? led + 360.0 : led;
+}
+
 } // namespace
 
 void steer_lnav(const FlyByArc* arc) {
@@ -167,7 +182,8 @@ void output_heading_bug() {
         return;
     }
     if (direct_to_turn_direction == 0) {
-        const int heading = heading_bug_value(lnav_heading_command, last_heading_bug_sent);
+        const int heading = heading_bug_value(bug_command(lnav_heading_command, aircraft_state.heading_deg),
+                                              last_heading_bug_sent);
         if (heading != last_heading_bug_sent) {
             trigger_key_event(kKeyHeadingBugSet, static_cast<uint32_t>(heading));
             last_heading_bug_sent = heading;
