@@ -500,6 +500,10 @@ const FixedSeed kFixedSeeds[] = {
      "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
      "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
      true},
+    {168000017, 1,
+     "a fly-by sequenced out of a hairpin 0.97 NM beside its leg in, 1.0 NM off its arc: steered from the "
+     "aircraft, the T/D on that turn",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
