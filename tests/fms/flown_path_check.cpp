@@ -99,6 +99,33 @@ double meridians_turn(double lat1, double lon1, double lat2, double lon2, double
     return std::fabs(turned) > most ? turned : 0.0;
 }
 
+// How far aside the way into `to` from `a` (on to `c`) an aircraft at (lat,
+// lon) stands: off the leg in, or where the TO is flown by on an arc and the
+// aircraft stands past where it leaves the leg in, off that arc (bending away
+// from the leg's line, it runs farther from an aircraft beside that line),
+// and off the leg out past the arc's end.
+double aside_way_in(const FlownPath::Fix& a, const FlownPath::Fix& to, const FlownPath::Fix& c, double lat,
+                    double lon, double radius_nm) {
+    const Polar back = polar(to.lat, to.lon, a.lat, a.lon);
+    const Polar out = polar(to.lat, to.lon, c.lat, c.lon);
+    const double in_course = back.course + 180.0;
+    const Beside me = beside(a.lat, a.lon, polar(a.lat, a.lon, to.lat, to.lon).course, lat, lon);
+    const double turn = wrap180(out.course - in_course);
+    const double half = std::tan(radians(std::fabs(turn)) / 2.0);
+    const double t = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
+    const double room = half > 1e-6 && t >= 1e-3 && radius_nm > 0.0 ? t / half / radius_nm : 1.0;
+    if (half < 1e-6 || t < 1e-3 || turned(turn, to.flyover, room) != Turned::FlyBy) return std::fabs(me.right);
+    const double side = turn < 0.0 ? -1.0 : 1.0, r = t / half;
+    double s_lat = 0.0, s_lon = 0.0, c_lat = 0.0, c_lon = 0.0;
+    gc_destination_point(to.lat, to.lon, back.course, t, &s_lat, &s_lon);
+    gc_destination_point(s_lat, s_lon, in_course + 90.0 * side, r, &c_lat, &c_lon);
+    const Polar from_centre = polar(c_lat, c_lon, lat, lon);
+    const double round = side * wrap180(from_centre.course - polar(c_lat, c_lon, s_lat, s_lon).course);
+    if (round < 0.0) return std::fabs(me.right);
+    if (round > std::fabs(turn)) return std::fabs(beside(to.lat, to.lon, out.course, lat, lon).right);
+    return std::fabs(from_centre.nm - r);
+}
+
 } // namespace
 
 void FlownPath::add(double lat, double lon) {
@@ -196,15 +223,21 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         // of that leg, however far off the leg in (swung wide of a hairpin,
         // 18 NM off the leg in and 12 off the leg after); beyond that reach
         // it flies straight to the TO, the fix passed where it stands.
+        // Aside the way into the TO, round its arc where it stands past the
+        // arc's start (0.97 NM off the leg's line was 1.0 off the arc LNAV
+        // never flew: it steered from where it was).
+        const double aside = sequenced_in_turn && ahead.size() > 1
+                                 ? aside_way_in(*leg_start, to, ahead[1], lat, lon, radius_nm)
+                                 : std::fabs(me.right);
         const Beside after =
             sequenced_in_turn && ahead.size() > 1
                 ? beside(to.lat, to.lon, polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon).course, lat, lon)
                 : Beside{0.0, 0.0};
-        if (sequenced_in_turn && ahead.size() > 1 && std::fabs(me.right) > kJoinAsideNm &&
+        if (sequenced_in_turn && ahead.size() > 1 && aside > kJoinAsideNm &&
             std::fabs(after.right) <= kTurnOntoLegNm) {
             add(lat, lon);
             heading = heading_now, joining = joins_aside_ = true;
-        } else if (sequenced_in_turn && ahead.size() > 1 && std::fabs(me.right) > kJoinAsideNm) {
+        } else if (sequenced_in_turn && ahead.size() > 1 && aside > kJoinAsideNm) {
             add(lat, lon);
             crossings_.push_back({to.id, 0.0});
             first = 1;

@@ -8,10 +8,11 @@
 //          route typed anew, a far overshoot) it flies straight to the TO;
 //          but one that LNAV sequenced the fix ahead for in a turn past the
 //          fix before (a hairpin swung wide of a short leg) more than
-//          kJoinAsideNm aside the leg into it steers from where it is, on
-//          its heading, for the leg after, as a turn ended aside does, while
-//          within kTurnOntoLegNm of that leg (LNAV's reach of a leg it
-//          turns onto), and flies straight to the TO farther off (the fix
+//          kJoinAsideNm aside the way into it (the leg; past where the
+//          fix's fly-by arc leaves the leg, that arc) steers from where it
+//          is, on its heading, for the leg after, as a turn ended aside
+//          does, while within kTurnOntoLegNm of that leg (LNAV's reach of a
+//          leg it turns onto), and flies straight to the TO farther off (the fix
 //          sequenced counts as passed where it stands, never flown back to);
 //          and one still in the turn past the leg's start (its fix crossed)
 //          steers onto the active leg from where it is, on its heading, at

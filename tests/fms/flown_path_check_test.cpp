@@ -128,24 +128,32 @@ TEST(FlownPathModel, AFlyByWithNoRoomSequencedAlreadyIsSteeredFromTheAircraft) {
 // past its start): more than a mile aside, the path steers from the aircraft
 // for the leg after, on its heading, and never comes back abeam on the leg it
 // left; a mile or less aside, or not sequenced in such a turn, it joins that
-// leg abeam as before.
+// leg abeam as before. Where the fix turns 90 degrees on a 2 NM arc, 0.9 NM
+// beside the leg is 1.07 NM off the arc a mile past where it begins (steered
+// from the aircraft), and on the leg's way short of it (joined abeam).
 TEST(FlownPathModel, JoinsFromAsideAfterAFixSequencedInAHairpin) {
-    const FlownPath::Fix start{0.0, 0.0, 1}, b{0.0, 3.5 / 60.0, 2}, c{0.0, 10.0 / 60.0, 3};
+    const FlownPath::Fix start{0.0, 0.0, 1};
     struct Row {
         bool in_turn;
-        double off_nm;
-        bool from_aircraft;
+        double off_nm, at_nm, fix_nm;
+        bool turns, from_aircraft;
     };
-    const Row rows[] = {{true, 3.0, true}, {true, 0.8, false}, {false, 3.0, false}};
+    const Row rows[] = {{true, 3.0, 3.2, 3.5, false, true},  {true, 0.8, 3.2, 3.5, false, false},
+                        {false, 3.0, 3.2, 3.5, false, false}, {true, 0.9, 9.0, 10.0, true, true},
+                        {true, 0.9, 7.5, 10.0, true, false}};
     for (const Row& row : rows) {
+        const FlownPath::Fix b{0.0, row.fix_nm / 60.0, 2};
+        const FlownPath::Fix c{row.turns ? 10.0 / 60.0 : 0.0, (row.turns ? row.fix_nm : 10.0) / 60.0, 3};
         FlownPath path;
-        path.build(-row.off_nm / 60.0, 3.2 / 60.0, 45.0, &start, {b, c}, 2.0, row.in_turn);
+        path.build(-row.off_nm / 60.0, row.at_nm / 60.0, 45.0, &start, {b, c}, 2.0, row.in_turn);
         double off = 0.0;
-        const double along = path.locate(-row.off_nm / 60.0, 3.2 / 60.0, 0.0, path.length(), &off);
-        EXPECT_EQ(off < 0.05 && along < 0.05, row.from_aircraft) << row.off_nm << " " << row.in_turn;
-        double abeam_off = 0.0;
-        path.locate(0.0, 3.2 / 60.0, 0.0, path.length(), &abeam_off);
-        EXPECT_EQ(abeam_off > kJoinAsideNm, row.from_aircraft) << row.off_nm << " " << row.in_turn;
+        const double along = path.locate(-row.off_nm / 60.0, row.at_nm / 60.0, 0.0, path.length(), &off);
+        EXPECT_EQ(off < 0.05 && along < 0.05, row.from_aircraft) << row.off_nm << " " << row.at_nm;
+        if (!row.turns) {
+            double abeam_off = 0.0;
+            path.locate(0.0, row.at_nm / 60.0, 0.0, path.length(), &abeam_off);
+            EXPECT_EQ(abeam_off > kJoinAsideNm, row.from_aircraft) << row.off_nm << " " << row.in_turn;
+        }
         path.locate(c.lat, c.lon, 0.0, path.length(), &off);
         EXPECT_LT(off, 0.05);
     }

@@ -504,6 +504,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 179.5 degree reversal at PWT whose whole-degree bug lay exactly opposite: led round LNAV's side, "
      "not turned the other way",
      true},
+    {168000017, 1,
+     "a fly-by sequenced out of a hairpin 0.97 NM beside its leg in, 1.0 NM off its arc: steered from the "
+     "aircraft, the T/D on that turn",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
