@@ -500,6 +500,10 @@ const FixedSeed kFixedSeeds[] = {
      "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
      "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
      true},
+    {172000224, 1,
+     "the climb's top reached in a hold near a pole at a fix 22000 ft below: the T/D moved 55 NM behind "
+     "the aircraft and the descent began at once",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
