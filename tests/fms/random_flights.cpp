@@ -757,6 +757,9 @@ constexpr double kFastestTurnKt = 610.0;
 constexpr double kWiderStepKt = 10.0;
 // How far past a T/D the aircraft counts as past it.
 constexpr double kTodPastNm = 2.0;
+// A T/D that moves behind the aircraft is met by a descent begun within
+// this many passes.
+constexpr int kTodJumpedPasses = 2;
 // The aircraft this far off the checker's path, with the T/D off it too,
 // flies a turn the checker lays otherwise (widened as the climb speeds it up
 // after the path was laid): the T/D is judged on the aircraft's own track.
@@ -1271,6 +1274,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     double shown_toc_lat = toc_lat, shown_toc_lon = toc_lon, shown_tod_lat = tod_lat, shown_tod_lon = tod_lon;
     double shown_tod_along = -1.0;
     bool shown_tod_on_way = false; // off the legs, nearer the TO than the aircraft
+    // Passes the T/D shown has stood on the legs well behind the aircraft.
+    int tod_behind_passes = 0;
     bool retyped = false;
     // NM of legs to the field on the pass before (-1: the plan changed since).
     double to_go_before = distance_to_destination;
@@ -1706,9 +1711,23 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             // behind, and the descent begins then; or the T/D of the route
             // chosen, or typed anew, lies behind, and it begins at once as
             // VNAV's phase takes that route in.
+            // So does one that moved well behind the aircraft the pass before
+            // where the descent to the next end, as the flights read it, is
+            // longer than the way there (the climb's top reached in a hold at
+            // a fix 22000 ft below: that fix became the end, 60 NM of descent
+            // with 6 NM to come); stood behind any longer, it began late.
             const int since_route = std::min(passes_since_choice, passes_since_retyped);
-            const bool behind = since_route == 0 || (since_route < 180 && !shown_tod_on_way &&
-                                                     shown_tod_along < route_nm - distance_to_destination);
+            const auto next = std::find_if(ends.begin(), ends.end(), [&](const PathEnd& e) {
+                return e.index >= to_waypoint_index && e.altitude < altitude - kMetFt;
+            });
+            const bool end_out_of_reach =
+                next != ends.end() &&
+                (altitude - next->altitude) / per_nm > next->along - aircraft_along(route_nm) + kTodPastNm;
+            const bool behind = since_route == 0 ||
+                                (since_route < 180 && !shown_tod_on_way &&
+                                 shown_tod_along < route_nm - distance_to_destination) ||
+                                (end_out_of_reach && tod_behind_passes > 0 &&
+                                 tod_behind_passes <= kTodJumpedPasses);
             if (!behind) counts.tod_off_nm = std::max(counts.tod_off_nm, d);
             if (d > 10.0 && !behind) faults.push_back(where("began the descent # NM from the pages' T/D", d));
         }
@@ -1721,6 +1740,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         toc_was = vnav_phase != VnavPhase::Climb;
         shown_toc_lat = toc_lat, shown_toc_lon = toc_lon, shown_tod_lat = tod_lat, shown_tod_lon = tod_lon;
         shown_tod_along = tod_along;
+        tod_behind_passes =
+            tod_along >= 0.0 && tod_along + kTodPastNm < aircraft_along(route_nm) ? tod_behind_passes + 1 : 0;
         // One off the route stands behind the TO waypoint on the way the
         // aircraft comes: passed once the aircraft is nearer the TO than it.
         const bool tod_shown = tod_lat != 0.0 || tod_lon != 0.0;

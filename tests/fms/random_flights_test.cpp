@@ -508,6 +508,10 @@ const FixedSeed kFixedSeeds[] = {
      "a fly-by sequenced out of a hairpin 0.97 NM beside its leg in, 1.0 NM off its arc: steered from the "
      "aircraft, the T/D on that turn",
      true},
+    {172000224, 1,
+     "the climb's top reached in a hold near a pole at a fix 22000 ft below: the T/D moved 55 NM behind "
+     "the aircraft and the descent began at once",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
