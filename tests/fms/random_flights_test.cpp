@@ -500,6 +500,10 @@ const FixedSeed kFixedSeeds[] = {
      "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
      "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
      true},
+    {172000098, 1,
+     "a 32 degree fly-by sequenced 2.2 NM wide of its leg in after a 145 degree reversal: LNAV joins the "
+     "leg out from there, never picking up the arc within a mile of the leg in",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
