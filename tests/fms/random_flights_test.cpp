@@ -512,6 +512,10 @@ const FixedSeed kFixedSeeds[] = {
      "the climb's top reached in a hold near a pole at a fix 22000 ft below: the T/D moved 55 NM behind "
      "the aircraft and the descent began at once",
      true},
+    {172000098, 1,
+     "a 32 degree fly-by sequenced 2.2 NM wide of its leg in after a 145 degree reversal: LNAV joins the "
+     "leg out from there, never picking up the arc within a mile of the leg in",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -767,6 +767,46 @@ TEST_F(Vnav, SwungWideAbeamACornerThePathFallsNoFasterThanTheAircraftFlies) {
     EXPECT_LT(fallen, 0.1 + 1e-3);
 }
 
+// W2, a 32 degree fly-by 7 NM after a 145 degree reversal at W1, sequenced
+// with the aircraft swung 2.2 NM wide of the leg in, half a mile aside the
+// leg out's line: LNAV joins the leg out from there. Closing on that line it
+// comes within a mile of the leg in short of W2, and never picks up W2's arc
+// (it turned back for the leg in, the path round the arc fell 0.4 NM in a
+// pass, and the descent began that early; flight seed 172000098).
+TEST_F(Vnav, SequencedWideOfAFlyByAfterAReversalItsArcIsNeverPickedUp) {
+    for (const double side : {1.0, -1.0}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 145.0 * side, 7.0);
+        const double out = (145.0 + 32.0) * side;
+        activate({w0, w1, w2, offset("W3", w2, out, 14.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 277.0;
+        // Behind W2 on its leg out's line 2.6 NM, half a mile aside it on
+        // the side of the swing (1.8 NM off the leg in), closing on it at 6
+        // degrees.
+        PlanPoint here = offset("X", offset("X", w2, out + 180.0, 2.6), out - 90.0 * side, 0.5);
+        at(here);
+        aircraft_state.map_heading_deg = out + 6.0 * side;
+        set_flown_to(2);
+        lateral_path();
+        sequenced_to(3);
+        intercept_armed = 1; // as sequencing leaves it
+        double last = -1.0, fallen = 0.0;
+        bool picked_up = false;
+        for (int step = 0; step < 30; ++step) {
+            at(here);
+            picked_up = picked_up || arc_flown_now() != nullptr;
+            const double d = path_distance_through(3);
+            if (last >= 0.0) fallen = std::max(fallen, last - d);
+            last = d;
+            here = offset("X", here, aircraft_state.map_heading_deg, 0.1);
+        }
+        EXPECT_FALSE(picked_up) << side;
+        EXPECT_LT(fallen, 0.1 + 0.02) << side;
+    }
+}
+
 // A route put in place with the aircraft where it is (W1 the TO, its leg
 // from W0 due east 30 NM, W2 straight on): LNAV intercepts the leg from within 10 NM of it
 // while the intercept is armed, else flies straight to W1; the path to W1,

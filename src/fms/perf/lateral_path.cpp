@@ -554,7 +554,7 @@ double join_progress(const PathCorner& c, const PathSpot& here) {
 constexpr double kOnArcNm = 1.0;
 
 bool on_arc_way(const PathCorner& c, const PathSpot& here, double* left) {
-    if (!c.arc.exists()) return false;
+    if (!c.arc.exists() || c.arc_off) return false;
     double right = 0.0;
     const double along = arc_progress(c.arc, GeoPosition{here.lat, here.lon}, &right);
     *left = c.arc.length_nm() - along;
@@ -982,6 +982,21 @@ const LateralPath& lateral_path() {
                       joins_from_aside(c, before, from, p.to, here))) {
                 p.from_turn = turn_from_aircraft(c, from, p.to);
                 ++from_turns_stepped;
+            }
+            // Sequenced in the join after a turn past the place before, off
+            // the FROM's arc way (swung wide of a leg in too short to join),
+            // the aircraft flies no arc there: LNAV joins the leg out from
+            // aside until the TO moves on. Picked up where the join came
+            // within reach of the leg in, the arc turned the aircraft back
+            // for that leg, and the path round it fell 0.4 NM in a pass: the
+            // descent began that much before the T/D shown.
+            double arc_left = 0.0;
+            const int from_id = active_plan[from].id;
+            if (new_to ? after_turn_past && !p.from_turn.past_fix() && c.exists && c.arc.exists() &&
+                             !on_arc_way(c, here, &arc_left)
+                       : made_path.arc_off_from_id == from_id) {
+                p.arc_off_from_id = from_id;
+                p.corners[static_cast<std::size_t>(from)].arc_off = true;
             }
         }
         // A turn stepped from the aircraft onto the leg of a TO LNAV did not

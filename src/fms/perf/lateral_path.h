@@ -47,6 +47,10 @@ struct PathCorner {
     // A fly-by turn flown on its arc (a and b its tangent distance); no arc
     // where it is cut on its chord.
     FlyByArc arc;
+    // The FROM's arc the aircraft is not flying: its TO sequenced in the join
+    // after a turn past the place before, off the arc's way. LNAV joins the
+    // leg out from aside instead (on_arc_way is false for it).
+    bool arc_off = false;
     // A turn past the place (too sharp to fly by): LNAV sequences it `a`
     // before it and steers onto the leg out, established `b` along it after
     // `turn_nm`; it passes the place (nearest) `passed_nm` into the turn.
@@ -108,6 +112,9 @@ struct LateralPath {
     // The turn past the FROM as the aircraft flies it from where it was
     // when the path was made (none when it turns no such turn).
     PathCorner from_turn;
+    // The FROM (entry id) whose arc is off (PathCorner::arc_off), kept while
+    // the TO stays; 0 for none.
+    int arc_off_from_id = 0;
     const PathCorner& from_corner(int from) const { return from_turn.past_fix() ? from_turn : at(from); }
 
     // The turn at place i as the walk from the TO meets it.
