@@ -403,7 +403,8 @@ void update_descent_path() {
         descent_path_after_hold = false;
     double flown = 0.0; // since the pass before, along the same path
     const int target_id = target >= 0 ? active_plan[target].id : 0;
-    if (descent_path_distance_nm < 0.0 || descent_path_target != target || descent_path_target_id != target_id) {
+    if (descent_path_distance_nm < 0.0 || descent_path_target != target ||
+        descent_path_target_id != target_id) {
         descent_path_closing = 1.0;
         // The profile's descent is laid over what is still to fly from the
         // T/D to where the E/D is met: longer by what the aircraft flew past
