@@ -62,32 +62,6 @@ bool to_behind() {
     return saturate_to_whole(course_angle(back, to_aircraft)) > 90;
 }
 
-// Whether the aircraft is still turning past the FROM onto the leg to the
-// TO: the FROM's turn one past its fix and the TO more than a right angle
-// off the heading. A TO on a leg out shorter than its switching distance
-// waits for the turn: it is flown to, not passed from the far side of the
-// turn the pass its FROM is.
-constexpr double kTurningAwayNm = 0.5; // nearer, its course says nothing
-// Whether the FROM's turn onto the leg to the TO is one past its fix.
-bool from_turned_past();
-bool turning_past_from() {
-    const int to = to_waypoint_index;
-    if (lnav_engaged != 1 || direct_to_active == 1 || to < 1 || to > active_plan_last ||
-        distance_to_to_nm <= kTurningAwayNm ||
-        course_angle(course_to_to_deg, aircraft_state.heading_deg) <= 90.0)
-        return false;
-    return from_turned_past();
-}
-
-bool from_turned_past() {
-    const int to = to_waypoint_index;
-    const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
-    const int before = from >= 1 ? previous_place(active_plan, from) : -1;
-    if (before < 0) return false;
-    const auto at = [](int i) { return GeoPosition{active_plan[i].lat, active_plan[i].lon}; };
-    return turns_past_entry(from, turn_at_fix(at(before), at(from), at(to)));
-}
-
 // Whether the path lays the turn onto the leg to the TO as LNAV steers it
 // from where it sequenced the FROM, not on a fly-by arc.
 bool from_turn_steered() {

@@ -512,6 +512,14 @@ const FixedSeed kFixedSeeds[] = {
      "a 32 degree fly-by sequenced 2.2 NM wide of its leg in after a 145 degree reversal: LNAV joins the "
      "leg out from there, never picking up the arc within a mile of the leg in",
      true},
+    {170000018, 1,
+     "a longer arrival chosen once the descent from a hold began, its end at the same index: laid afresh, "
+     "level up to the T/D 60 NM ahead, not through the aircraft at the least rate",
+     true},
+    {170000114, 1,
+     "a 2400 ft fix 2.6 NM across a 138 degree turn past the FROM, 5.7 NM round it: no new level taken "
+     "there until LNAV sequences it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

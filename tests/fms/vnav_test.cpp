@@ -473,7 +473,11 @@ TEST_F(Vnav, TargetAtSequencingAndTheDestinationRule) {
 // it early, or held level) the descent begins there, the level and the
 // profile's rate sent together; a descent under way or an aircraft at the
 // level is left as it is (the aircraft flew over a 4300 ft fix at 4900 and
-// kept 4900 for the rest of the route).
+// kept 4900 for the rest of the route). A fix within the switching distance
+// across a turn past the FROM is not being sequenced, by LNAV nor by VNAV
+// (it took its level 2.6 NM across a hairpin, 5.7 NM round it, began down
+// short of the T/D and levelled under the path). LNAV turns past W1 (150
+// degrees) onto the leg to W2, the fix.
 TEST_F(Vnav, AFixSequencedAboveItsNewLevelStartsTheDescentThere) {
     struct Row {
         const char* what;
@@ -481,22 +485,30 @@ TEST_F(Vnav, AFixSequencedAboveItsNewLevelStartsTheDescentThere) {
         double altitude;
         int vs_sent;
         bool starts_down;
+        double heading = 90.0; // the course to W2 is 90
     };
     const Row rows[] = {
         {"in cruise 600 ft above it", VnavPhase::Cruise, 4900.0, kNoVsSent, true},
         {"in cruise at it", VnavPhase::Cruise, 4350.0, kNoVsSent, false},
         {"held level in the descent", VnavPhase::Descent, 4900.0, 0, true},
         {"descending to it", VnavPhase::Descent, 4900.0, -1200, false},
+        {"still turning past W1, 600 ft above it", VnavPhase::Cruise, 4900.0, kNoVsSent, false, 270.0},
     };
-    const std::vector<PlanPoint> p = line(4, 20.0);
-    constrain(1, 4300.0, 250.0, kPlain);
+    std::vector<PlanPoint> p = line(4, 20.0);
+    p[0] = offset("W0", p[1], 60.0, 20.0);
+    activate(p);
+    vnav_engaged = lnav_engaged = 1;
+    constrain(2, 4300.0, 250.0, kPlain);
+    course_to_to_deg = 90.0;
     descent_rate_used_fpm = 2000.0;
     MinVnavDescRate = 800.0;
     MaxVnavDescRate = 3000.0;
     VnavSetAlts = 1;
     switch_distance = 3.0;
     for (const Row& r : rows) {
-        at(offset("X", p[1], 270.0, 2.0));
+        set_flown_to(2);
+        at(offset("X", p[2], 270.0, 2.0));
+        aircraft_state.heading_deg = r.heading;
         distance_to_to_nm = 2.0;
         cruise_altitude = 4900;
         vnav_phase = r.phase;
@@ -509,7 +521,7 @@ TEST_F(Vnav, AFixSequencedAboveItsNewLevelStartsTheDescentThere) {
         const std::size_t rates = sent(kKeyAutopilotVerticalSpeedSet).size();
         update_vnav_target_at_sequencing();
         set_vnav_altitude_targets();
-        EXPECT_EQ(cruise_altitude, 4300) << r.what;
+        EXPECT_EQ(cruise_altitude, r.heading == 90.0 ? 4300 : 4900) << r.what;
         const std::vector<uint32_t> a = sent(kKeyAutopilotAltitudeSet);
         const std::vector<uint32_t> v = sent(kKeyAutopilotVerticalSpeedSet);
         if (r.starts_down) {
@@ -603,12 +615,17 @@ TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
 // Laid afresh in the descent, the path starts down from the aircraft where
 // the T/D is behind it or ahead by no more than a descent is begun early;
 // one further ahead (a longer arrival chosen in the descent) is level up to
-// it. Down 6000 ft over 19.5 NM from the T/D 0.5 NM past W1.
+// it. So it is where the route changed once the descent from a hold was
+// under way, another entry now at the index of the end it was laid to
+// (kept, then laid through the aircraft over all the way to fly, it came
+// down at the least rate under the path and levelled). Down 6000 ft over
+// 19.5 NM from the T/D 0.5 NM past W1.
 TEST_F(Vnav, LaidAfreshInTheDescentThePathIsLevelUpToAT_DWellAhead) {
     struct Row {
         double tod_ahead, span; // NM
+        bool replaced_after_hold = false;
     };
-    const Row rows[] = {{-2.0, 19.5}, {1.0, 20.5}, {5.0, 19.5}};
+    const Row rows[] = {{-2.0, 19.5}, {1.0, 20.5}, {5.0, 19.5}, {-2.0, 19.5, true}, {5.0, 19.5, true}};
     for (const Row& r : rows) {
         const std::vector<PlanPoint> p = descent_to_entry_3();
         vnav_phase = VnavPhase::Descent;
@@ -618,9 +635,16 @@ TEST_F(Vnav, LaidAfreshInTheDescentThePathIsLevelUpToAT_DWellAhead) {
         at(offset("X", p[0], 90.0, along));
         descent_path_distance_nm = -1.0;
         update_descent_path();
-        EXPECT_NEAR(descent_path_span_nm, r.span, 1e-6) << r.tod_ahead;
+        if (r.replaced_after_hold) {
+            descent_path_after_hold = true;
+            vnav_vs_sent = -2000;
+            descent_path_target_id = active_entry(3).id + 1;
+            descent_path_span_nm = 50.0;
+            update_descent_path();
+        }
+        EXPECT_NEAR(descent_path_span_nm, r.span, 1e-6) << r.tod_ahead << r.replaced_after_hold;
         EXPECT_NEAR(descent_path_altitude, r.tod_ahead > 0.0 ? 10000.0 : 10000.0 - 6000.0 * 2.0 / 19.5, 1e-3)
-            << r.tod_ahead;
+            << r.tod_ahead << r.replaced_after_hold;
     }
 }
 

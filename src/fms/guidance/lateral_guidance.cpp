@@ -143,6 +143,26 @@ bool turns_past_entry(int i, double turn_deg) {
     return turns_past_fix(turn_deg) && hold_mark(active_plan, i) == 0;
 }
 
+bool from_turned_past() {
+    const int to = to_waypoint_index;
+    const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
+    const int before = from >= 1 ? previous_place(active_plan, from) : -1;
+    if (before < 0) return false;
+    const auto at = [](int i) { return GeoPosition{active_plan[i].lat, active_plan[i].lon}; };
+    return turns_past_entry(from, turn_at_fix(at(before), at(from), at(to)));
+}
+
+bool turning_past_from() {
+    constexpr double kTurningAwayNm = 0.5; // nearer, its course says nothing
+    const int to = to_waypoint_index;
+    if (lnav_engaged != 1 || direct_to_active == 1 || to < 1 || to > active_plan_last ||
+        distance_to_to_nm <= kTurningAwayNm)
+        return false;
+    double off = std::fabs(course_to_to_deg - aircraft_state.heading_deg);
+    if (off > 180.0) off = 360.0 - off;
+    return off > 90.0 && from_turned_past();
+}
+
 double switching_distance(int i, double turn_deg, bool anticipate) {
     if (turns_past_entry(i, turn_deg)) return FlyoverWptChgDist;
     const RouteWaypoint& to = active_plan[i];

@@ -145,6 +145,15 @@ double turn_at_fix(const GeoPosition& from, const GeoPosition& fix, const GeoPos
 // course, round its pattern's own turn).
 bool turns_past_entry(int i, double turn_deg);
 
+// Whether the FROM's turn onto the leg to the TO is one past its fix.
+bool from_turned_past();
+// Whether the aircraft is still turning past the FROM onto the leg to the
+// TO: the FROM's turn one past its fix and the TO more than a right angle
+// off the heading. A TO on a leg out shorter than its switching distance
+// waits for the turn: it is flown to, not passed from the far side of the
+// turn the pass its FROM is.
+bool turning_past_from();
+
 // Where LNAV sequences active entry i: this far before it, by its kind
 // (procedure, fly-over, en route) and, with the turn anticipated
 // (`anticipate`), the whole degrees of the turn from its leg in onto its leg

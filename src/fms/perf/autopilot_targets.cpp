@@ -395,9 +395,16 @@ void update_descent_path() {
     const bool was_held = descent_path_held;
     descent_path_held = in_pattern;
     if (was_held && !in_pattern) descent_path_after_hold = true;
-    if (in_pattern) descent_path_after_hold = false;
+    // Until the descent from it is under way: a longer arrival chosen once
+    // it was, laid through the aircraft over the 110 NM still to fly, came
+    // down at the least rate under the path and levelled 3 000 ft above the
+    // field; its T/D 60 NM ahead keeps the path level up to it.
+    if (in_pattern || (!was_held && vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent))
+        descent_path_after_hold = false;
     double flown = 0.0; // since the pass before, along the same path
-    if (descent_path_distance_nm < 0.0 || descent_path_target != target) {
+    const int target_id = target >= 0 ? active_plan[target].id : 0;
+    if (descent_path_distance_nm < 0.0 || descent_path_target != target ||
+        descent_path_target_id != target_id) {
         descent_path_closing = 1.0;
         // The profile's descent is laid over what is still to fly from the
         // T/D to where the E/D is met: longer by what the aircraft flew past
@@ -468,6 +475,7 @@ void update_descent_path() {
     descent_path_lat = a.plat;
     descent_path_lon = a.plon;
     descent_path_target = target;
+    descent_path_target_id = target_id;
     const double share = descent_path_span_nm > 0.0 ? descent_path_distance_nm / descent_path_span_nm : 1.0;
     descent_path_altitude = p.descent_altitude_at(p.ed.ahead_nm - descent * std::min(1.0, share));
 }

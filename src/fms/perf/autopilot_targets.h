@@ -57,6 +57,8 @@ inline unsigned descent_path_from_turns = 0;
 inline double descent_path_lat = 0.0;
 inline double descent_path_lon = 0.0;
 inline int descent_path_target = -1;
+// Its entry: a route changed may put another one at that index.
+inline int descent_path_target_id = 0;
 // The lateral path the descent path was last read on (its key).
 inline std::uint64_t descent_path_lateral_key = 0;
 // What was still to fly from the T/D to where the E/D is met, as the

@@ -466,6 +466,11 @@ void update_vnav_target_at_sequencing() {
     // distance on a lap, which is no event. The targets go out when the
     // hold is left and the fix is sequenced.
     if (hold_armed != 0 && holding_active != 0) return;
+    // Nor from the far side of a turn past the FROM, where LNAV does not
+    // sequence it either: a fix 2.6 NM across a hairpin, 5.7 NM round it,
+    // took its new level there and the descent began short of the T/D,
+    // which then stood ahead of the aircraft and levelled it.
+    if (discontinuity_stop_index != to && distance_to_to_nm >= 0.0 && turning_past_from()) return;
     const int id = active_plan[to].id;
     if (id != 0 && id == vnav_sequencing_to_id) return;
     if (!vnav_on_ground()) vnav_sequencing_to_id = id;
