@@ -615,15 +615,14 @@ TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
 // Laid afresh in the descent, the path starts down from the aircraft where
 // the T/D is behind it or ahead by no more than a descent is begun early;
 // one further ahead (a longer arrival chosen in the descent) is level up to
-// it. So it is where the route changed once the descent from a hold was
-// under way, another entry now at the index of the end it was laid to
-// (kept, then laid through the aircraft over all the way to fly, it came
-// down at the least rate under the path and levelled). Down 6000 ft over
+// it. So it is where the route changed, another entry now at the index of
+// the end it was laid to (kept, the path was stretched over all the way to
+// fly, came down at the least rate under the path and levelled). Down 6000 ft over
 // 19.5 NM from the T/D 0.5 NM past W1.
 TEST_F(Vnav, LaidAfreshInTheDescentThePathIsLevelUpToAT_DWellAhead) {
     struct Row {
         double tod_ahead, span; // NM
-        bool replaced_after_hold = false;
+        bool replaced = false; // another entry put at the end's index since the path was laid
     };
     const Row rows[] = {{-2.0, 19.5}, {1.0, 20.5}, {5.0, 19.5}, {-2.0, 19.5, true}, {5.0, 19.5, true}};
     for (const Row& r : rows) {
@@ -635,16 +634,14 @@ TEST_F(Vnav, LaidAfreshInTheDescentThePathIsLevelUpToAT_DWellAhead) {
         at(offset("X", p[0], 90.0, along));
         descent_path_distance_nm = -1.0;
         update_descent_path();
-        if (r.replaced_after_hold) {
-            descent_path_after_hold = true;
-            vnav_vs_sent = -2000;
+        if (r.replaced) {
             descent_path_target_id = active_entry(3).id + 1;
             descent_path_span_nm = 50.0;
             update_descent_path();
         }
-        EXPECT_NEAR(descent_path_span_nm, r.span, 1e-6) << r.tod_ahead << r.replaced_after_hold;
+        EXPECT_NEAR(descent_path_span_nm, r.span, 1e-6) << r.tod_ahead << r.replaced;
         EXPECT_NEAR(descent_path_altitude, r.tod_ahead > 0.0 ? 10000.0 : 10000.0 - 6000.0 * 2.0 / 19.5, 1e-3)
-            << r.tod_ahead << r.replaced_after_hold;
+            << r.tod_ahead << r.replaced;
     }
 }
 

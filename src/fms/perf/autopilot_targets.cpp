@@ -399,8 +399,7 @@ void update_descent_path() {
     // it was, laid through the aircraft over the 110 NM still to fly, came
     // down at the least rate under the path and levelled 3 000 ft above the
     // field; its T/D 60 NM ahead keeps the path level up to it.
-    if (in_pattern || (!was_held && vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent))
-        descent_path_after_hold = false;
+    if (in_pattern) descent_path_after_hold = false;
     double flown = 0.0; // since the pass before, along the same path
     const int target_id = target >= 0 ? active_plan[target].id : 0;
     if (descent_path_distance_nm < 0.0 || descent_path_target != target ||
