@@ -175,7 +175,12 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
     constexpr int kTurnPointEvery = 5;
     double at_lat = points_.back().lat, at_lon = points_.back().lon;
     int unlaid = 0;
-    for (double flown = 0.0; flown < 40.0; flown += step) {
+    // Steering that never settles ends after a turn and a half at the
+    // radius (40 NM at least): a hairpin at 516 kt turned 290 degrees over
+    // 42 NM onto its leg; cut at 40, the path ran on straight to the next
+    // fix, 3 NM aside the leg flown.
+    const double longest = std::max(40.0, radians(540.0) * radius_nm);
+    for (double flown = 0.0; flown < longest; flown += step) {
         const Beside me = beside(b.lat, b.lon, out.course, at_lat, at_lon);
         s.off = std::fabs(me.right);
         const double to_fix = polar(b.lat, b.lon, at_lat, at_lon).nm;

@@ -315,3 +315,21 @@ TEST(FlownPathModel, JoinedPastAnArcsStartGoesOnFromThere) {
     for (double leg = 9.0; leg <= 13.0; leg += 0.5)
         EXPECT_LT(length(leg + 0.5) - length(leg), 0.5 + 0.02) << leg;
 }
+
+// A 154 degree hairpin at B flown at cruise speed (8.3 NM radius, 516 kt)
+// onto a long leg out: the steering rolls out over 40 NM past the fix, and
+// the path runs on along the leg to C, not straight to C from where the
+// turn stood.
+TEST(FlownPathModel, AWideHairpinIsSteeredUntilOnItsLeg) {
+    const FlownPath::Fix b{0.0, 20.0 / 60.0, 2};
+    FlownPath::Fix c{0.0, 0.0, 3};
+    gc_destination_point(b.lat, b.lon, 90.0 - 154.0, 90.0, &c.lat, &c.lon);
+    FlownPath path;
+    path.build(0.0, 0.0, 90.0, nullptr, {b, c}, 8.3);
+    for (const double along : {40.0, 50.0, 60.0}) {
+        double on_lat = 0.0, on_lon = 0.0, off = 0.0;
+        gc_destination_point(b.lat, b.lon, 90.0 - 154.0, along, &on_lat, &on_lon);
+        path.locate(on_lat, on_lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.1) << along;
+    }
+}

@@ -1778,17 +1778,20 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const bool away_from_to =
             std::fabs(std::remainder(aircraft_state.map_heading_deg - to_course, 360.0)) > 90.0;
         const int from_place = to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
-        // A turn past the TO swings out beyond it: one by the TO there is
-        // ahead however much farther from it than the aircraft it stands.
+        // A turn steered at the TO swings out beyond it: one by the TO there
+        // is ahead however much farther from it than the aircraft it
+        // stands. So does a fly-by with no room for its arc, steered from
+        // short of the fix (117 degrees at 660 kt, 13.6 NM of radius).
         const int after_to = to_waypoint_index >= 1 && to_waypoint_index < flown_last()
                                  ? next_place(active_plan, to_waypoint_index + 1, flown_last())
                                  : -1;
         const bool to_turned_past =
             from_place >= 0 && after_to >= 0 &&
-            FlownPath::turned_past({active_plan[from_place].lat, active_plan[from_place].lon},
-                                   {active_plan[to_waypoint_index].lat, active_plan[to_waypoint_index].lon,
-                                    active_plan[to_waypoint_index].id, active_plan[to_waypoint_index].flyover == 1},
-                                   {active_plan[after_to].lat, active_plan[after_to].lon});
+            FlownPath::steered({active_plan[from_place].lat, active_plan[from_place].lon},
+                               {active_plan[to_waypoint_index].lat, active_plan[to_waypoint_index].lon,
+                                active_plan[to_waypoint_index].id,
+                                active_plan[to_waypoint_index].flyover == 1},
+                               {active_plan[after_to].lat, active_plan[after_to].lon}, turn_radius());
         if (tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && to_waypoint_index >= 1)
             for (int k = away_from_to && from_place >= 1 ? from_place : to_waypoint_index;
                  k <= flown_last() && !turn_tod_ahead; ++k) {

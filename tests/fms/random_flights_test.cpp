@@ -520,6 +520,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 2400 ft fix 2.6 NM across a 138 degree turn past the FROM, 5.7 NM round it: no new level taken "
      "there until LNAV sequences it",
      true},
+    {175000112, 1,
+     "a 154 degree hairpin at FL400 whose turn rolled out onto its 87 NM leg 42 NM past the fix: the T/D "
+     "on that leg, not on a line cut straight to the next fix from the turn",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
