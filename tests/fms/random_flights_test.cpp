@@ -520,6 +520,14 @@ const FixedSeed kFixedSeeds[] = {
      "a 2400 ft fix 2.6 NM across a 138 degree turn past the FROM, 5.7 NM round it: no new level taken "
      "there until LNAV sequences it",
      true},
+    {175000147, 1,
+     "a fly-by sequenced 3 NM out, its arc a mile from the fix: the climb speeding up widens the arc "
+     "until the aircraft begins it, and the T/D on it moves with it",
+     true},
+    {175000151, 1,
+     "a direct-to the TO on the pass the cruise began, 1.7 NM short of the T/D: the TO's arc keeps the "
+     "speed planned for its entry, its index moved by the DIRECT",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
