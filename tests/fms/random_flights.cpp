@@ -1629,6 +1629,14 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                             active_plan[std::max(to_waypoint_index, 0)].id == joining_to_id;
             path_due = relay_in_turn || from_nm > from_reach;
         }
+        // A FROM sequenced short of its arc (3 NM out, the arc's tangent 1
+        // NM): LNAV reckons the arc at the speed flown until it begins it, so
+        // the path is laid again on the leg in (laid at 226 kt where the fix
+        // was sequenced, the arc the climb began at 248 ran 0.15 NM inside
+        // it, and the T/D with it).
+        if (!path_due && from_arc.from > track.along && !from_turn.steered &&
+            std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius)
+            path_due = true;
         if (hold_count() == 0 && lnav_engaged == 1) {
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);

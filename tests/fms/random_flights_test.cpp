@@ -524,6 +524,14 @@ const FixedSeed kFixedSeeds[] = {
      "a 154 degree hairpin at FL400 whose turn rolled out onto its 87 NM leg 42 NM past the fix: the T/D "
      "on that leg, not on a line cut straight to the next fix from the turn",
      true},
+    {175000147, 1,
+     "a fly-by sequenced 3 NM out, its arc a mile from the fix: the climb speeding up widens the arc "
+     "until the aircraft begins it, and the T/D on it moves with it",
+     true},
+    {175000151, 1,
+     "a direct-to the TO on the pass the cruise began, 1.7 NM short of the T/D: the TO's arc keeps the "
+     "speed planned for its entry, its index moved by the DIRECT",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -18,6 +18,7 @@
 #include "fms/perf/vnav_cursors.h"
 #include "fms/perf/vnav_phase.h"
 #include "fms/plan/holds.h"
+#include "fms/plan/plan_edit.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/vertical_state.h"
 #include "fms/units/cdu_text.h"
@@ -1196,6 +1197,52 @@ TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlo
     EXPECT_EQ(from_turns_stepped, kept);
     EXPECT_LT(fell_most, 0.1 + 0.02);
     EXPECT_LT(grew_most, 1e-6);
+}
+
+// A DIRECT put in before the TO (a direct-to from where the aircraft is)
+// moves the TO's index before the profile is made again: the TO's arc keeps
+// the speed planned at its fix, so the path and the T/D on it stay put
+// (reckoned at the speed flown for that pass, the arc here no longer fits
+// its legs and the corner is cut on its chord, 3 NM longer; in flight seed
+// 175000151 the arc cut 0.35 NM more and the descent began at once).
+TEST_F(Vnav, ADirectPutInBeforeTheToKeepsItsArcAtTheSpeedPlanned) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
+    const PlanPoint w2 = offset("W2", w1, 180.0, 30.0);
+    activate({w0, w1, w2, offset("W3", w2, 180.0, 30.0)});
+    vnav_engaged = 1;
+    vnav_phase = VnavPhase::Cruise;
+    cruise_altitude = 10000;
+    aircraft_state.indicated_altitude_ft = 10000.0;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 480.0;
+    descent_rate_used_fpm = 2000.0;
+    descent_tas_target = 240.0;
+    constrain(1, 10000.0, 250.0, kPlain);
+    constrain(3, 4000.0, 250.0, kPlain);
+    at(offset("X", w1, 270.0, 12.0));
+    aircraft_state.map_heading_deg = 90.0;
+    update_toc_tod(kTodLocate);
+    const double radius = lateral_path().to_corner.arc.radius_nm;
+    const double through = path_distance_through(3);
+    {
+        PlanEdit edit(active_target(), "a direct-to in the test");
+        std::vector<RouteWaypoint> was;
+        for (int i = 0; i <= active_plan_last; ++i)
+            was.push_back(active_plan[i]);
+        RouteWaypoint direct;
+        direct.ident = "DIRECT";
+        direct.lat = aircraft_state.plat;
+        direct.lon = aircraft_state.plon;
+        direct.type = "WPT";
+        write_entry(active_target(), 1, direct);
+        for (std::size_t i = 1; i < was.size(); ++i)
+            write_entry(active_target(), static_cast<int>(i) + 1, was[i]);
+        edit.set_last(static_cast<int>(was.size()));
+        edit.set_to(2);
+    }
+    EXPECT_GT(radius, 0.0);
+    EXPECT_NEAR(lateral_path().to_corner.arc.radius_nm, radius, 1e-6);
+    EXPECT_NEAR(path_distance_through(4), through, 0.01);
 }
 
 } // namespace

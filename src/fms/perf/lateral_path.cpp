@@ -359,9 +359,19 @@ LateralPath made_path;
 // last one's, not one made for this path); 0 where it has none.
 double profile_arc_kt(int i) {
     const VerticalProfile& v = active_profile();
-    if (!v.built || i >= static_cast<int>(v.entries.size())) return 0.0;
-    const ProfileEntry& e = v.entries[static_cast<std::size_t>(i)];
-    if (e.id != active_plan[i].id || e.speed_kt <= 0.0 || e.altitude_ft == kNoConstraint) return 0.0;
+    if (!v.built || v.entries.empty()) return 0.0;
+    // The entry found by its id: one put in before it (a direct-to's DIRECT)
+    // moves its index until the profile is made again, and the turn is the
+    // one planned all the same (reckoned at the speed flown on that pass,
+    // the TO's arc cut 0.35 NM more and the descent began at once).
+    const int id = active_plan[i].id;
+    const auto same = [id](const ProfileEntry& p) { return p.id == id; };
+    auto at = i < static_cast<int>(v.entries.size()) && same(v.entries[static_cast<std::size_t>(i)])
+                  ? v.entries.begin() + i
+                  : std::find_if(v.entries.begin(), v.entries.end(), same);
+    if (at == v.entries.end()) return 0.0;
+    const ProfileEntry& e = *at;
+    if (e.speed_kt <= 0.0 || e.altitude_ft == kNoConstraint) return 0.0;
     return std::ceil(hold_speed_kt(ias_to_tas(e.speed_kt, std::max(e.altitude_ft, 0.0))));
 }
 
