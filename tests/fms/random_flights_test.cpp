@@ -520,6 +520,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 2400 ft fix 2.6 NM across a 138 degree turn past the FROM, 5.7 NM round it: no new level taken "
      "there until LNAV sequences it",
      true},
+    {153000216, 1,
+     "an arrival chosen in the descent after a hold in the climb, its end 27 NM farther along the flown "
+     "path than along the legs: levelled up to its T/D by right",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
