@@ -701,11 +701,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // 550 ft/min at the end, under the least rate (800). The aircraft
         // came under it and VNAV levelled 1022 ft above the 7000 ft end,
         // 9 NM before it. Reckoning the turns ahead at the profile's speed,
-        // as the fly-by arcs are, began the descent six minutes later, and
-        // the checker's own path, which steps every turn at the radius
-        // flown now, then had the aircraft level past its T/D at FL410: the
-        // path, LNAV and the checker must agree on how wide a reversal
-        // ahead is flown at cruise speed.
+        // as the fly-by arcs are, began the descent six and a half minutes
+        // later with 9 NM more to fly than the path reckoned, flown down
+        // clean; but the checker's own path (every turn stepped at the
+        // radius flown now) was 18 NM short there and had the aircraft
+        // level past its T/D at FL410. The path, LNAV and the checker must
+        // agree on how a reversal ahead is flown at cruise speed.
         {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
                        "rate, levelled 1022 ft above the end"},
     };
