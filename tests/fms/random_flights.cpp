@@ -1911,9 +1911,18 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 const auto met = std::find_if(ends.rbegin(), ends.rend(),
                                               [](const PathEnd& e) { return e.index < to_waypoint_index; });
                 const bool at_met_end = met != ends.rend() && std::fabs(altitude - met->altitude) <= kMetFt;
-                const bool tod_put_ahead =
-                    (plan_changed || changed_last_pass) && end != ends.end() &&
-                    end->along - aircraft_along(route_nm) > (altitude - end->altitude) / per_nm + kTodNm;
+                // How far ahead that end is: along the flown path where its
+                // turns fly more than the legs (an arrival chosen in the
+                // descent put the end 27 NM farther along the flown path than
+                // along the legs: the T/D the legs put behind the aircraft
+                // stood 20 NM ahead of it, and the pages showed it there).
+                double end_ahead = end != ends.end() ? end->along - aircraft_along(route_nm) : 0.0;
+                if (end != ends.end() && !track.path.empty() && hold_count() == 0 && lnav_engaged == 1) {
+                    const double crossed = track.path.crossing(active_plan[end->index].id);
+                    if (crossed >= 0.0) end_ahead = std::max(end_ahead, crossed - track.along);
+                }
+                const bool tod_put_ahead = (plan_changed || changed_last_pass) && end != ends.end() &&
+                                           end_ahead > (altitude - end->altitude) / per_nm + kTodNm;
                 // Nor does a zero sent for one EXEC of a round of keys that a
                 // descent rate for a later one in the same pass follows: it
                 // answered a plan in between (its T/D ahead), not the one

@@ -532,6 +532,10 @@ const FixedSeed kFixedSeeds[] = {
      "a direct-to the TO on the pass the cruise began, 1.7 NM short of the T/D: the TO's arc keeps the "
      "speed planned for its entry, its index moved by the DIRECT",
      true},
+    {153000216, 1,
+     "an arrival chosen in the descent after a hold in the climb, its end 27 NM farther along the flown "
+     "path than along the legs: levelled up to its T/D by right",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -696,6 +700,27 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // 11 NM off; keying the profile on the path as well moved T/Cs and
         // T/Ds elsewhere, to be traced with it.
         {160000225, 1, "a join from aside given up 10 NM off the leg, 2.5 NM short of the T/D"},
+        // Out along a leg and back over it at FL410 (a hold in the climb
+        // before): the 179 degree reversals at both ends are reckoned ahead
+        // at the 250 kt a turn past a fix ahead is held to, 21 NM each;
+        // flown at 525 kt true (618 over the ground) the first took 65 NM
+        // to join its leg (begun left, then round the other way) and,
+        // stepped from the aircraft as it was sequenced, ran to the 80 NM
+        // the steps stop at.
+        // The T/D stood 68 NM early along the way flown. Turning back, the
+        // descent path ran on by the ground flown and at the turn's end was
+        // laid over 53 NM more, after the second reversal over 14 NM more:
+        // 550 ft/min at the end, under the least rate (800). The aircraft
+        // came under it and VNAV levelled 1022 ft above the 7000 ft end,
+        // 9 NM before it. Reckoning the turns ahead at the profile's speed,
+        // as the fly-by arcs are, began the descent six and a half minutes
+        // later with 9 NM more to fly than the path reckoned, flown down
+        // clean; but the checker's own path (every turn stepped at the
+        // radius flown now) was 18 NM short there and had the aircraft
+        // level past its T/D at FL410. The path, LNAV and the checker must
+        // agree on how a reversal ahead is flown at cruise speed.
+        {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
+                       "rate, levelled 1022 ft above the end"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
