@@ -520,6 +520,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 2400 ft fix 2.6 NM across a 138 degree turn past the FROM, 5.7 NM round it: no new level taken "
      "there until LNAV sequences it",
      true},
+    {160000225, 1,
+     "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
+     "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -660,38 +664,6 @@ TEST(RandomFlights, DISABLED_Run) {
     std::printf("first seed %u\n", first);
     FlightCounts counts;
     fly_random_flights(first, env_int("FLIGHTS", 1000), counts);
-    expect_clean(counts);
-}
-
-// Flights whose judgments along the flown path the module does not meet yet,
-// each with what it did: fixed here until it does, then moved to kFixedSeeds.
-TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        // Cruise at FL370 after the pilot's hold and an arrival chosen again
-        // with the TO inside the STAR: the TO's entry was put there by the
-        // change, not sequenced by LNAV, and the path joins its leg by a
-        // 55 NM turn stepped from the aircraft. 10 NM off the leg LNAV gives
-        // up the intercept (it keeps turning onto the leg only for a TO it
-        // sequenced) and flies straight to the TO: the path's NM to the TO
-        // fell 9.8 in that pass, the T/D 6.4 NM behind, the descent began at
-        // once, 2.3 NM short of the T/D shown on the pass before. The path
-        // laid a turn LNAV does not fly through: the path and LNAV must
-        // agree on whether such a join is held past 10 NM off. Holding it
-        // (as for a TO LNAV sequenced) flies this seed clean but not
-        // 176000177: a held 47 NM join at FL400 met a profile kept from the
-        // path laid before the arcs' speeds were known (the profile is not
-        // made again when only the path changes within a pass), its T/D
-        // 11 NM off; keying the profile on the path as well moved T/Cs and
-        // T/Ds elsewhere, to be traced with it.
-        {160000225, 1, "a join from aside given up 10 NM off the leg, 2.5 NM short of the T/D"},
-    };
-    FlightCounts counts;
-    for (const FixedSeed& row : open) {
-        const std::size_t before = counts.faults.size();
-        fly_random_flights(row.first, row.count, counts, true);
-        for (std::size_t f = before; f < counts.faults.size(); ++f)
-            counts.faults[f] += std::string(" (") + row.holds + ")";
-    }
     expect_clean(counts);
 }
 
