@@ -524,6 +524,10 @@ const FixedSeed kFixedSeeds[] = {
      "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
      "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
      true},
+    {176000177, 1,
+     "a route change left the aircraft at its FROM at FL400 heading 114 degrees off the leg: the 47 NM "
+     "join held, the profile built again on the path its own speeds laid anew, T/D where it began",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
