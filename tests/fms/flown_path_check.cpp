@@ -256,17 +256,18 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             first = 1;
         } else if (leg.nm > 0.1 &&
                    (turning_past_start ||
-                    ((std::fabs(me.right) > kJoinAsideNm ||
-                      polar(lat, lon, leg_start->lat, leg_start->lon).nm <= kPastFromNm) &&
-                     std::fabs(me.right) <= kOffLegNm && me.along <= leg.nm &&
+                    (std::fabs(me.right) > kJoinAsideNm && std::fabs(me.right) <= kOffLegNm &&
+                     me.along <= leg.nm &&
                      std::fabs(wrap180(heading_now - course_abeam(*leg_start, to, me.along))) >
                          kHeadingAwayDeg))) {
             // Still in the turn past the leg's start, or heading away from
-            // the leg well aside it or at its start (a change of plan left it
-            // there; the leg's course read abeam the aircraft, as near a pole
-            // the course at its start is no measure): steered onto the leg
-            // from where it is (the start's crossing is behind it), held as
-            // far as LNAV's reach of a leg it turns onto.
+            // the leg well aside it (a change of plan left it there; the
+            // leg's course read abeam the aircraft, as near a pole the course
+            // at its start is no measure): steered onto the leg from where it
+            // is (the start's crossing is behind it), held as far as LNAV's
+            // reach of a leg it turns onto. At the leg's start LNAV holds such
+            // a turn only where the path steps it (a direct-to a fix behind,
+            // 171 degrees round, was let go 10 NM out): laid abeam there.
             joins_aside_ = !turning_past_start;
             add(lat, lon);
             const Steered s = steer(*leg_start, to, heading_now, radius_nm);

@@ -15,12 +15,12 @@
 //          leg it turns onto), and flies straight to the TO farther off (the fix
 //          sequenced counts as passed where it stands, never flown back to);
 //          and one still in the turn past the leg's start (its fix crossed),
-//          or one more than kJoinAsideNm aside the active leg (or within
-//          kPastFromNm of its start) within kOffLegNm of it, heading more
-//          than kHeadingAwayDeg off the leg's course abeam it (a change of
-//          plan left it there), steers onto the active leg from where it
-//          is, on its heading, at its turn radius now (a turn flown while
-//          the climb speeds it up widens as it goes).
+//          or one more than kJoinAsideNm aside the active leg within
+//          kOffLegNm of it, heading more than kHeadingAwayDeg off the leg's
+//          course abeam it (a change of plan left it there), steers onto
+//          the active leg from where it is, on its heading, at its turn
+//          radius now (a turn flown while the climb speeds it up widens as
+//          it goes).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs (joined past its
