@@ -8,6 +8,7 @@
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/guidance/route_progress.h"
 #include "fms/math/nav_math.h"
+#include "fms/perf/constraint_rule.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/perf/vnav_phase.h"
@@ -532,7 +533,12 @@ TEST_F(VnavFlights, aTypedAltitudeMidRouteEndsTheDescentOnThePagesAndInFlight) {
     ASSERT_EQ(active_plan[6].alt_constraint, 3600.0);
     EXPECT_EQ(predicted_altitude(active_plan[7]), 3600.0); // UBG
     EXPECT_EQ(predicted_altitude(active_plan[8]), 3600.0); // BTG
-    EXPECT_NEAR(along_route(tod_lat, tod_lon), along_route(toc_lat, toc_lon), 2.0);
+    // Met at the highest level in whole steps the route affords: apart by
+    // the T/D's passing margin and at most one step's climb and descent
+    // (0.38 and 0.29 NM at FL215).
+    const double apart = along_route(tod_lat, tod_lon) - along_route(toc_lat, toc_lon);
+    EXPECT_GE(apart, kTodPassedWithinNm - 0.01);
+    EXPECT_LE(apart, kTodPassedWithinNm + 0.7);
     run("fly 4\nkey 0x1024C 3000\nkey 0x101F4 2000\n");
     double at_ast = -1.0, lowest_after = 1e9, climb_after = 0.0;
     fly_to_the_end([&] {

@@ -114,7 +114,8 @@ double aside_way_in(const FlownPath::Fix& a, const FlownPath::Fix& to, const Flo
     const double half = std::tan(radians(std::fabs(turn)) / 2.0);
     const double t = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
     const double room = half > 1e-6 && t >= 1e-3 && radius_nm > 0.0 ? t / half / radius_nm : 1.0;
-    if (half < 1e-6 || t < 1e-3 || turned(turn, to.flyover, room) != Turned::FlyBy) return std::fabs(me.right);
+    if (half < 1e-6 || t < 1e-3 || turned(turn, to.flyover, room) != Turned::FlyBy)
+        return std::fabs(me.right);
     const double side = turn < 0.0 ? -1.0 : 1.0, r = t / half;
     double s_lat = 0.0, s_lon = 0.0, c_lat = 0.0, c_lon = 0.0;
     gc_destination_point(to.lat, to.lon, back.course, t, &s_lat, &s_lon);
@@ -124,6 +125,18 @@ double aside_way_in(const FlownPath::Fix& a, const FlownPath::Fix& to, const Flo
     if (round < 0.0) return std::fabs(me.right);
     if (round > std::fabs(turn)) return std::fabs(beside(to.lat, to.lon, out.course, lat, lon).right);
     return std::fabs(from_centre.nm - r);
+}
+
+// The course of the leg from `a` to `b` abeam a point `along` NM from `a`
+// (at its ends beyond them): near a pole the course at the leg's start is
+// no measure of a heading miles down the leg.
+double course_abeam(const FlownPath::Fix& a, const FlownPath::Fix& b, double along) {
+    const Polar leg = polar(a.lat, a.lon, b.lat, b.lon);
+    const double at = std::clamp(along, 0.0, leg.nm);
+    if (leg.nm - at < 0.1) return polar(b.lat, b.lon, a.lat, a.lon).course + 180.0;
+    double lat = a.lat, lon = a.lon;
+    if (at > 0.0) gc_destination_point(a.lat, a.lon, leg.course, at, &lat, &lon);
+    return polar(lat, lon, b.lat, b.lon).course;
 }
 
 } // namespace
@@ -219,7 +232,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
     // Start: abeam on the active leg, or straight from the aircraft.
     bool on_leg = false, joining = false, turning = false, steered = false;
     std::size_t first = 0; // the first fix of `ahead` the path flies to
-    double heading = 0.0; // where a turn past a fix ended aside its leg out
+    double heading = 0.0;  // where a turn past a fix ended aside its leg out
     if (leg_start != nullptr) {
         const Polar leg = polar(leg_start->lat, leg_start->lon, to.lat, to.lon);
         const Beside me = beside(leg_start->lat, leg_start->lon, leg.course, lat, lon);
@@ -246,9 +259,21 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             add(lat, lon);
             crossings_.push_back({to.id, 0.0});
             first = 1;
-        } else if (turning_past_start && leg.nm > 0.1) {
-            // Still in the turn past the leg's start: steered onto the leg
-            // from where it is (the start's crossing is behind it).
+        } else if (leg.nm > 0.1 &&
+                   (turning_past_start ||
+                    (std::fabs(me.right) > kJoinAsideNm && std::fabs(me.right) <= kOffLegNm &&
+                     me.along <= leg.nm &&
+                     std::fabs(wrap180(heading_now - course_abeam(*leg_start, to, me.along))) >
+                         kHeadingAwayDeg))) {
+            // Still in the turn past the leg's start, or heading away from
+            // the leg well aside it (a change of plan left it there; the
+            // leg's course read abeam the aircraft, as near a pole the course
+            // at its start is no measure): steered onto the leg from where it
+            // is (the start's crossing is behind it), held as far as LNAV's
+            // reach of a leg it turns onto. At the leg's start LNAV holds such
+            // a turn only where the path steps it (a direct-to a fix behind,
+            // 171 degrees round, was let go 10 NM out): laid abeam there.
+            joins_aside_ = !turning_past_start;
             add(lat, lon);
             const Steered s = steer(*leg_start, to, heading_now, radius_nm);
             joining = s.at_end && s.off > kJoinAsideNm, heading = s.heading;
@@ -318,7 +343,8 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             const double joined = round_arc ? 0.0 : std::max(0.0, t - back.nm);
             if (joined <= 0.0) add(s_lat, s_lon);
             const double arc_from = points_.back().along;
-            crossings_.push_back({b.id, arc_from + std::max(0.0, r * radians(std::fabs(turn)) / 2.0 - joined)});
+            crossings_.push_back(
+                {b.id, arc_from + std::max(0.0, r * radians(std::fabs(turn)) / 2.0 - joined)});
             arc(b, in_course, turn, r, t, joined);
             arcs_.push_back({b.id, {arc_from, points_.back().along}});
             if (round_arc) {
@@ -362,7 +388,8 @@ TurnAt turn_at(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath
     at.in_nm = back.nm;
     const double half = std::tan(radians(std::fabs(at.turn)) / 2.0);
     at.tangent = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
-    const double room = half > 1e-6 && at.tangent >= 1e-3 && radius_nm > 0.0 ? at.tangent / half / radius_nm : 1.0;
+    const double room =
+        half > 1e-6 && at.tangent >= 1e-3 && radius_nm > 0.0 ? at.tangent / half / radius_nm : 1.0;
     at.how = turned(at.turn, b.flyover, room);
     return at;
 }

@@ -14,10 +14,13 @@
 //          does, while within kTurnOntoLegNm of that leg (LNAV's reach of a
 //          leg it turns onto), and flies straight to the TO farther off (the fix
 //          sequenced counts as passed where it stands, never flown back to);
-//          and one still in the turn past the leg's start (its fix crossed)
-//          steers onto the active leg from where it is, on its heading, at
-//          its turn radius now (a turn flown while the climb speeds it up
-//          widens as it goes).
+//          and one still in the turn past the leg's start (its fix crossed),
+//          or one more than kJoinAsideNm aside the active leg within
+//          kOffLegNm of it, heading more than kHeadingAwayDeg off the leg's
+//          course abeam it (a change of plan left it there), steers onto
+//          the active leg from where it is, on its heading, at its turn
+//          radius now (a turn flown while the climb speeds it up widens as
+//          it goes).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs (joined past its
@@ -60,6 +63,7 @@ inline constexpr double kFlyBySwitchNm = 3.0;
 inline constexpr double kArcHeldShare = 0.9;
 inline constexpr double kJoinAsideNm = 1.0;
 inline constexpr double kTurnOntoLegNm = 20.0;
+inline constexpr double kHeadingAwayDeg = 90.0;
 
 class FlownPath {
   public:
@@ -104,8 +108,9 @@ class FlownPath {
     // round an arc it had begun (the path starts where the arc begins).
     double start_nm() const { return start_nm_; }
     // Laid from the aircraft aside the leg into a fix sequenced in a turn
-    // past the fix before, steering for the leg after: LNAV steers so until
-    // it sequences the next fix.
+    // past the fix before, steering for the leg after, or aside the active
+    // leg heading away from it, steering onto it: LNAV steers so until it
+    // sequences the next fix.
     bool joins_aside() const { return joins_aside_; }
 
   private:

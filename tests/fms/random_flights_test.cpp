@@ -536,6 +536,14 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen in the descent after a hold in the climb, its end 27 NM farther along the flown "
      "path than along the legs: levelled up to its T/D by right",
      true},
+    {160000225, 1,
+     "after a hold, an arrival chosen again in cruise put a new TO inside the STAR: LNAV holds the 55 NM "
+     "turn onto its leg stepped from the aircraft past 10 NM off, as the path lays it",
+     true},
+    {176000177, 1,
+     "a route change left the aircraft at its FROM at FL400 heading 114 degrees off the leg: the 47 NM "
+     "join held, the profile built again on the path its own speeds laid anew, T/D where it began",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -683,23 +691,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Cruise at FL370 after the pilot's hold and an arrival chosen again
-        // with the TO inside the STAR: the TO's entry was put there by the
-        // change, not sequenced by LNAV, and the path joins its leg by a
-        // 55 NM turn stepped from the aircraft. 10 NM off the leg LNAV gives
-        // up the intercept (it keeps turning onto the leg only for a TO it
-        // sequenced) and flies straight to the TO: the path's NM to the TO
-        // fell 9.8 in that pass, the T/D 6.4 NM behind, the descent began at
-        // once, 2.3 NM short of the T/D shown on the pass before. The path
-        // laid a turn LNAV does not fly through: the path and LNAV must
-        // agree on whether such a join is held past 10 NM off. Holding it
-        // (as for a TO LNAV sequenced) flies this seed clean but not
-        // 176000177: a held 47 NM join at FL400 met a profile kept from the
-        // path laid before the arcs' speeds were known (the profile is not
-        // made again when only the path changes within a pass), its T/D
-        // 11 NM off; keying the profile on the path as well moved T/Cs and
-        // T/Ds elsewhere, to be traced with it.
-        {160000225, 1, "a join from aside given up 10 NM off the leg, 2.5 NM short of the T/D"},
         // Out along a leg and back over it at FL410 (a hold in the climb
         // before): the 179 degree reversals at both ends are reckoned ahead
         // at the 250 kt a turn past a fix ahead is held to, 21 NM each;

@@ -35,6 +35,7 @@ int last_heading_bug_sent = 999;
 int intercept_armed = 0;
 int sequenced_to_index = -1;
 GeoPosition sequenced_to_fix;
+int joined_from_aside_id = 0;
 
 int direct_to_active = 0;
 GeoPosition direct_to_origin;
@@ -112,12 +113,19 @@ bool flies_straight_to_to() {
     const int to = to_waypoint_index;
     if (to < 1 || to > active_plan_last || direct_to_active == 1) return false;
     if (hold_armed != 0 && holding_active != 0) return false;
-    // Swung wide of the corner it sequenced the TO at, the aircraft is in
-    // that corner: its own measure holds there.
-    const RouteWaypoint& w = active_plan[to];
-    if (sequenced_to_index == to && sequenced_to_fix.lat == w.lat && sequenced_to_fix.lon == w.lon)
-        return false;
+    // Swung wide of the corner it sequenced the TO at (or of the turn onto
+    // a leg it joins from aside), the aircraft is in that turn: its own
+    // measure holds there.
+    if (turning_onto_to_leg()) return false;
     return intercept_armed != 1 || active_leg_offset_nm() >= kInterceptWithinNm;
+}
+
+bool turning_onto_to_leg() {
+    const int to = to_waypoint_index;
+    if (to < 0 || to > active_plan_last) return false;
+    const RouteWaypoint& w = active_plan[to];
+    return (sequenced_to_index == to && sequenced_to_fix.lat == w.lat && sequenced_to_fix.lon == w.lon) ||
+           (joined_from_aside_id != 0 && w.id == joined_from_aside_id);
 }
 
 bool is_procedure_kind(const std::string& kind) {

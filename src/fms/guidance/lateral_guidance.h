@@ -55,6 +55,18 @@ extern int intercept_armed;         // 1 = steer to the leg, 0 = fly straight to
 extern int sequenced_to_index;
 extern GeoPosition sequenced_to_fix;
 
+// The entry (id; 0 for none) of a TO LNAV did not sequence whose leg it
+// turns onto from where the aircraft was when the leg was put in (a change
+// that left it beside the leg): the flown path steps that turn from there,
+// and LNAV holds it as it holds the turn onto a TO it sequenced. Let go at
+// the intercept's reach, it flew straight to the TO while the path and the
+// descent laid on it still went round the turn.
+extern int joined_from_aside_id;
+
+// Whether LNAV turns onto the active leg however wide it swings (within its
+// reach): the TO is the one it sequenced, or one it joins from aside.
+bool turning_onto_to_leg();
+
 // LNAV intercepts the active leg from nearer than this (NM); farther off it
 // flies straight to the TO until the next sequencing arms the intercept.
 inline constexpr double kInterceptWithinNm = 10.0;

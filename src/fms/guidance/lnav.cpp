@@ -137,15 +137,10 @@ void steer_on_leg(const FlyByArc* arc) {
                              &steer_point.lon);
     }
     // Swung wide in the turn onto the leg of the TO it sequenced (a hairpin
-    // at cruise speed overshoots by more than the intercept's reach), it
-    // keeps turning onto that leg: let go there, it would fly straight to
-    // the TO for many miles beside the leg.
-    bool turning_onto_leg = false;
-    if (to_waypoint_index >= 0 && to_waypoint_index <= active_plan_last) {
-        const RouteWaypoint& to = active_plan[to_waypoint_index];
-        turning_onto_leg = sequenced_to_index == to_waypoint_index && sequenced_to_fix.lat == to.lat &&
-                           sequenced_to_fix.lon == to.lon && cross_track_nm < kTurnOntoLegReachNm;
-    }
+    // at cruise speed overshoots by more than the intercept's reach), or of
+    // one it joins from aside, it keeps turning onto that leg: let go there,
+    // it would fly straight to the TO for many miles beside the leg.
+    const bool turning_onto_leg = turning_onto_to_leg() && cross_track_nm < kTurnOntoLegReachNm;
     if (to_waypoint_index <= active_plan_last && (cross_track_nm < kInterceptWithinNm || turning_onto_leg)) {
         if (intercept_armed == 1) command(heading_to(steer_point));
     } else if (cross_track_nm >= kInterceptWithinNm && intercept_armed == 1) {

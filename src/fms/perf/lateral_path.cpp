@@ -1009,6 +1009,11 @@ const LateralPath& lateral_path() {
                 p.corners[static_cast<std::size_t>(from)].arc_off = true;
             }
         }
+        // A turn stepped from the aircraft onto the leg of a TO LNAV did not
+        // sequence is one LNAV holds however wide it swings, as the path has it.
+        joined_from_aside_id = p.from_turn.from_aircraft && p.from_turn.next == p.to && !sequenced_by_lnav(p.to)
+                            ? active_plan[p.to].id
+                            : 0;
         // The way out of a pattern is stepped once, as the TO moves on.
         if (!in_pattern && made_path.to != p.to) pattern_fix_flown = 0;
         if (p.to >= 1 && p.to <= active_plan_last)

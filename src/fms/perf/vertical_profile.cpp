@@ -7,6 +7,7 @@
 #include "fms/math/nav_math.h"
 #include "fms/perf/constraint_rule.h"
 #include "fms/perf/flown_route.h"
+#include "fms/perf/lateral_path.h"
 #include "fms/perf/speed_targets.h"
 #include "fms/perf/vnav_phase.h"
 #include "fms/plan/entry_marks.h"
@@ -619,7 +620,10 @@ VerticalProfile build_vertical_profile(const ProfilePlace& at) {
     in.climbing = vnav_phase == VnavPhase::Climb;
     in.descending = vnav_phase == VnavPhase::Descent;
     in.given_level_ft = at.level_ft;
-    if (vertical_profile.revision == profile_points_revision) in.kept_level_ft = vertical_profile.level_ft;
+    if (at.kept_level_ft >= 0.0)
+        in.kept_level_ft = at.kept_level_ft;
+    else if (vertical_profile.revision == profile_points_revision)
+        in.kept_level_ft = vertical_profile.level_ft;
     const ClimbRule rule = climb_rule(in);
     const ConstraintRoles& roles = rule.roles;
     p.entries.resize(static_cast<std::size_t>(last + 1));
@@ -670,9 +674,30 @@ VerticalProfile build_vertical_profile(const ProfilePlace& at) {
 
 namespace {
 
+// Whether the path laid now passes every place ahead where `p` was built to
+// pass it.
+bool passes_places_as_built(const VerticalProfile& p) {
+    const int last = static_cast<int>(p.entries.size()) - 1;
+    if (last < 1 || p.revision != profile_points_revision) return false;
+    bool same = true;
+    for_each_path_stop(last, [&](const PathStop& stop) {
+        same = same && stop.index <= last &&
+               std::fabs(stop.passed_nm() - p.entries[static_cast<std::size_t>(stop.index)].ahead_nm) < 1e-9;
+    });
+    return same;
+}
+
+// The path's turns settle within a build or two on the speeds of a profile
+// built on them (a radius moved by less than a twentieth is kept).
+constexpr int kProfileOnNewPathBuilds = 3;
+
 ProfileInputs inputs_of(const ProfilePlace& at) {
     ProfileInputs in;
     in.plan = flown_plan_print();
+    // The path laid anew within a pass (its turns reckoned at the profile's
+    // speeds once it was built) moves every point along it: kept from the
+    // path before, the T/D stood 11 NM off the descent VNAV flew.
+    in.path = lateral_path().key;
     in.revision = profile_points_revision;
     in.altitude_ft = at.altitude_ft;
     in.level_ft = at.level_ft;
@@ -695,7 +720,7 @@ bool ProfileInputs::operator==(const ProfileInputs& o) const {
         return a.climb_fpm == b.climb_fpm && a.descent_fpm == b.descent_fpm && a.climb_nm == b.climb_nm &&
                a.entries == b.entries;
     };
-    return plan == o.plan && revision == o.revision && altitude_ft == o.altitude_ft &&
+    return plan == o.plan && path == o.path && revision == o.revision && altitude_ft == o.altitude_ft &&
            level_ft == o.level_ft && first == o.first && phase == o.phase && cruise == o.cruise &&
            lat == o.lat && lon == o.lon && predict == o.predict && same_rates(rates, o.rates) &&
            climb == o.climb && descent == o.descent;
@@ -704,11 +729,39 @@ bool ProfileInputs::operator==(const ProfileInputs& o) const {
 const VerticalProfile& locate_vertical_profile(const ProfilePlace& asked) {
     ProfilePlace at = asked;
     if (at.predict == nullptr) at.predict = &profile_prediction_rates;
-    const ProfileInputs in = inputs_of(at);
-    if (!vertical_profile.built || !(in == vertical_profile.inputs)) {
+    ProfileInputs in = inputs_of(at);
+    const auto on_path_now = [&in] {
+        // The same inputs but for a path laid anew that passes every place
+        // where the profile has it (turns reckoned at new speeds where the
+        // route runs straight): the profile stands on that path too.
+        ProfileInputs kept = vertical_profile.inputs;
+        kept.path = in.path;
+        if (!(in == kept) || !passes_places_as_built(vertical_profile)) return false;
+        vertical_profile.inputs.path = in.path;
+        return true;
+    };
+    if (!vertical_profile.built || (!(in == vertical_profile.inputs) && !on_path_now())) {
+        // Built again below on a path laid anew, the level kept is the one
+        // the climb had before, not the one just built on the path before
+        // (held a step under the level the new path affords, T/C and T/D
+        // stood 2.8 NM apart where they meet).
+        at.kept_level_ft =
+            vertical_profile.revision == profile_points_revision ? vertical_profile.level_ft : 0.0;
         vertical_profile = build_vertical_profile(at);
         vertical_profile.inputs = in;
         vertical_profile.built = true;
+        // The turns ahead are reckoned at the profile's speeds: a profile
+        // that moved them lays the path anew, and is built again on it (kept
+        // from the path before, its T/D stood 0.3 NM short of where the
+        // descent began by the path flown, and the T/C and T/D of one
+        // profile were read off two).
+        for (int again = 0; again < kProfileOnNewPathBuilds; ++again) {
+            in = inputs_of(at);
+            if (in.path == vertical_profile.inputs.path || on_path_now()) break;
+            vertical_profile = build_vertical_profile(at);
+            vertical_profile.inputs = in;
+            vertical_profile.built = true;
+        }
     }
     // The one T/C the maps draw and VNAV levels at; one passed stays where
     // it was.

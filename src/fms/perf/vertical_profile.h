@@ -64,6 +64,7 @@ struct EntryPredictionRates {
 // again.
 struct ProfileInputs {
     std::uint64_t plan = 0; // flown_plan_print()
+    std::uint64_t path = 0; // lateral_path().key
     unsigned revision = 0;
     double altitude_ft = 0.0, level_ft = 0.0;
     int first = 0, phase = 0, cruise = 0;
@@ -164,6 +165,9 @@ struct ProfilePlace {
     int first = -1;
     double level_ft = 0.0;
     const EntryPredictionRates* predict = nullptr;
+    // The level a climb affording a little more keeps (below 0: the one of
+    // the profile built last on this route).
+    double kept_level_ft = -1.0;
 };
 ProfilePlace aircraft_place();
 
