@@ -710,6 +710,17 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // radius flown now) was 18 NM short there and had the aircraft
         // level past its T/D at FL410. The path, LNAV and the checker must
         // agree on how a reversal ahead is flown at cruise speed.
+        // Stepped at the profile's speed only beyond the TO (the TO's turn
+        // stays at the speed it is stepped at now; the FROM's is the turn
+        // flown), for reversals of 170 degrees or more where the profile has
+        // the aircraft faster than 312 kt true and not at a hold's fix, this
+        // seed flies clean, and so does the rest of the suite but for
+        // 87000136: there reversals at FL410 ahead, reckoned at 452 and
+        // 589 kt, put the pages' T/D on a leg the route runs back over, and
+        // the checker had the aircraft past it in the climb at 2208 ft (its
+        // T/D found on the way out, not the way back, it seems). Stepping
+        // every turn ahead at the profile's speed broke seven fixed seeds,
+        // the TO's at the speed flown more.
         {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
                        "rate, levelled 1022 ft above the end"},
     };
