@@ -536,6 +536,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen in the descent after a hold in the climb, its end 27 NM farther along the flown "
      "path than along the legs: levelled up to its T/D by right",
      true},
+    {183000076, 1,
+     "a climb met by the descent, the fix sequenced on the pass the cruise level was reached: the profile "
+     "laid anew there moved the T/D 0.3 NM back, and the descent began by it before the pages showed it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
