@@ -544,6 +544,10 @@ const FixedSeed kFixedSeeds[] = {
      "a route change left the aircraft at its FROM at FL400 heading 114 degrees off the leg: the 47 NM "
      "join held, the profile built again on the path its own speeds laid anew, T/D where it began",
      true},
+    {183000076, 1,
+     "a climb met by the descent, the fix sequenced on the pass the cruise level was reached: the profile "
+     "laid anew there moved the T/D 0.3 NM back, and the descent began by it before the pages showed it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -39,6 +39,10 @@ const PlanCursor& constraint_waypoint_index = vertical_target_cursor;
 
 namespace {
 
+// The fix sequenced in the climb this pass laid the profile anew and moved
+// the T/D: the pages have not shown it yet.
+bool tod_placed_at_sequencing = false;
+
 void send_speed(int kt) {
     trigger_key_event(kKeyAutopilotAirspeedSet, static_cast<uint32_t>(kt));
     commanded_speed_kt = kt;
@@ -482,7 +486,9 @@ void update_vnav_target_at_sequencing() {
     if (vnav_phase == VnavPhase::Climb) {
         vertical_target_cursor.move_to(vertical_target_entry(to + 1));
         toc_sequence_index = plan_distance_to(1);
+        const double tod_was_lat = tod_lat, tod_was_lon = tod_lon;
         update_toc_tod(kTodLocate);
+        tod_placed_at_sequencing = tod_lat != tod_was_lat || tod_lon != tod_was_lon;
         lat = toc_lat;
         lon = toc_lon;
         if (active_profile().cap_ahead(to + 1, here) == constraint_waypoint_index)
@@ -550,7 +556,10 @@ void update_vertical_guidance() {
     keep_tod_with_altitude();
     // A T/D placed again is shown a pass before the descent begins by it:
     // begun at once, the descent began short of the T/D the pages showed.
-    if (tod_lat == tod_was_lat && tod_lon == tod_was_lon && detect_tod()) on_tod_passed();
+    // The fix sequenced in the climb this pass may have placed it already.
+    const bool placed = tod_placed_at_sequencing || tod_lat != tod_was_lat || tod_lon != tod_was_lon;
+    tod_placed_at_sequencing = false;
+    if (!placed && detect_tod()) on_tod_passed();
     route_distance_summary();
     keep_climb_target();
     keep_predictions_with_aircraft();
