@@ -25,7 +25,7 @@
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs (joined past its
 //          start, as after a turn past the fix before, from there on; the
-//          radius as it is until the aircraft begins the arc); but
+//          radius as it grows until the aircraft begins the arc); but
 //          where half of each leg leaves room only for an arc tighter than
 //          kArcHeldShare of that radius LNAV flies none: it sequences the
 //          fix kFlyBySwitchNm short of it (halfway along a shorter leg in)

@@ -1633,9 +1633,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // NM): LNAV reckons the arc at the speed flown until it begins it, so
         // the path is laid again on the leg in (laid at 226 kt where the fix
         // was sequenced, the arc the climb began at 248 ran 0.15 NM inside
-        // it, and the T/D with it).
+        // it, and the T/D with it). Only as the radius grows: slowing on
+        // the leg in (for an approach fix) LNAV holds the arc it laid, which
+        // it can still fly, and laid again tighter the T/D stood 1.3 NM off.
         if (!path_due && from_arc.from > track.along && !from_turn.steered &&
-            std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius)
+            turn_radius() - path_radius > kRelayRadiusShare * path_radius)
             path_due = true;
         if (hold_count() == 0 && lnav_engaged == 1) {
             if (path_due) lay_path();

@@ -548,6 +548,13 @@ const FixedSeed kFixedSeeds[] = {
      "a climb met by the descent, the fix sequenced on the pass the cruise level was reached: the profile "
      "laid anew there moved the T/D 0.3 NM back, and the descent began by it before the pages showed it",
      true},
+    {158000282, 1,
+     "slowing on the leg in short of an approach fix's arc, LNAV holds the arc it laid: laid again "
+     "tighter, the checker's T/D stood 0.9 NM off",
+     true},
+    {185000095, 1, "the same, slowing short of an approach fix's arc", true},
+    {186000125, 1, "the same, slowing short of an approach fix's arc", true},
+    {186000233, 1, "the same, slowing short of an approach fix's arc", true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
