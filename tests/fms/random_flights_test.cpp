@@ -734,6 +734,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // the TO's at the speed flown more.
         {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
                        "rate, levelled 1022 ft above the end"},
+        // Found at the session's end, not traced yet: it failed the same
+        // before the session's mends.
+        {185000159, 1, "a climb constraint (from above) passed high at ROSIE 0.6 NM off, 2.8 NM past its "
+                       "sequencing, 4000 ft against 1700"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
