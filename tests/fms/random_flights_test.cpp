@@ -738,7 +738,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // before the session's mends.
         {185000159, 1, "a climb constraint (from above) passed high at ROSIE 0.6 NM off, 2.8 NM past its "
                        "sequencing, 4000 ft against 1700"},
-     true},
         // Out of the pilot's hold at fix 2, climbing at 416 kt true with the
         // climb met by the descent: a 126 degree turn past fix 2, stepped
         // from the aircraft (5.75 NM), still joins the 12.5 NM leg to the TO
