@@ -4,6 +4,7 @@
 #include "data/config_line.h"
 #include "data/load_warnings.h"
 #include "data/reader_checks.h"
+#include "fms/plan/plan_legs.h"
 #include "fms/procedures/procedure_expansion.h"
 #include "fms/procedures/procedure_file.h"
 #include "fms/procedures/procedure_selection.h"
@@ -183,6 +184,14 @@ class ApproachLoader {
                 lon = n > 1 ? legs[n - 1].longitude : from_lon;
             }
             fix = approach_leg_label(t[3]);
+        }
+
+        // A fix named as a route's marker (DISCO, THEN) would be read back
+        // from a saved route as that marker: its approach is left out whole.
+        if (marker_of_text(fix) != EntryKind::Place) {
+            omissions_.broken(current_);
+            legs.set_count(legs.count() - 1);
+            return "a fix named as a route's marker";
         }
 
         ProcedureLeg leg;

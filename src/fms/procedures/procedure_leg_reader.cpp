@@ -3,6 +3,7 @@
 #include "data/config_line.h"
 #include "data/load_warnings.h"
 #include "data/reader_checks.h"
+#include "fms/plan/plan_legs.h"
 #include "fms/procedures/procedure_selection.h"
 #include "platform/text_file.h"
 
@@ -82,6 +83,9 @@ template <class Table> const char* ProcedureLegReader<Table>::line(LineTokens& t
     const std::string code = t[2];
     const char* why = position_tokens_on_globe(t[5], t[6]) ? altitude_text_fault(t[3]) : kOffGlobe;
     if (!why && begins_with(code, "/")) why = coded_leg_fault(code);
+    // A fix named as a route's marker (DISCO, THEN) would be read back from
+    // a saved route as that marker.
+    if (!why && marker_of_text(code) != EntryKind::Place) why = "a fix named as a route's marker";
     if (why) {
         omissions_.broken(current_);
         legs.set_count(n - 1);
