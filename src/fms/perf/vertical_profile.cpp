@@ -747,9 +747,12 @@ const VerticalProfile& locate_vertical_profile(const ProfilePlace& asked) {
         // stood 2.8 NM apart where they meet).
         at.kept_level_ft =
             vertical_profile.revision == profile_points_revision ? vertical_profile.level_ft : 0.0;
-        vertical_profile = build_vertical_profile(at);
-        vertical_profile.inputs = in;
-        vertical_profile.built = true;
+        const auto build = [&at, &in] {
+            vertical_profile = build_vertical_profile(at);
+            vertical_profile.inputs = in;
+            vertical_profile.built = true;
+        };
+        build();
         // The turns ahead are reckoned at the profile's speeds: a profile
         // that moved them lays the path anew, and is built again on it (kept
         // from the path before, its T/D stood 0.3 NM short of where the
@@ -758,9 +761,7 @@ const VerticalProfile& locate_vertical_profile(const ProfilePlace& asked) {
         for (int again = 0; again < kProfileOnNewPathBuilds; ++again) {
             in = inputs_of(at);
             if (in.path == vertical_profile.inputs.path || on_path_now()) break;
-            vertical_profile = build_vertical_profile(at);
-            vertical_profile.inputs = in;
-            vertical_profile.built = true;
+            build();
         }
     }
     // The one T/C the maps draw and VNAV levels at; one passed stays where
