@@ -614,6 +614,7 @@ struct Checked {
     double past_s = 0.0;       // seconds since then, there
     double time_s = 0.0;       // simulation seconds, there
     double highest = 1e9;      // flown until it was sequenced (none: never the TO)
+    double capped_at = -1e9;   // flown when a plan chosen in the air made it a cap (none: not so)
     double legs = -1.0;        // NM of legs to it on the pass before it became the TO (-1: not yet)
     double flown = 0.0;        // NM flown since then
     double cut = 0.0;          // NM of those legs LNAV left out up to where it came closest
@@ -736,6 +737,8 @@ double aircraft_along(double route_nm) {
 // climb's top, at the level, or after a descent ended. Once the aircraft has
 // flown past its T/D the climb is over: one still ahead is no longer under
 // it, however far a longer route (a STAR chosen since) puts the climb's top.
+// Nor can the climb level at a cap the aircraft stands above already when it
+// becomes one (VNAV engaged over it, or a level one chosen after it since).
 // The first row that applies gives its reading.
 
 const char* const kRoleNames[] = {"a climb", "a descent", "a level", "an overflown", "an underflown"};
@@ -1047,9 +1050,11 @@ std::vector<int> plan_ids(int from) {
 std::vector<Checked> checked_again(const std::vector<Checked>& was, const std::vector<int>& ids_was,
                                    const std::vector<Role>& roles) {
     std::vector<Checked> now = flown_constraints(roles);
-    for (Checked& c : now)
+    for (Checked& c : now) {
+        Role role_was = Role::End;
         for (const Checked& old : was) {
             if (ids_was[static_cast<std::size_t>(old.index)] != active_plan[c.index].id) continue;
+            role_was = old.role;
             Checked kept = old;
             kept.index = c.index;
             kept.wanted = c.wanted;
@@ -1058,6 +1063,11 @@ std::vector<Checked> checked_again(const std::vector<Checked>& was, const std::v
             kept.reachable = c.reachable;
             c = kept;
         }
+        // Made a cap only now (a level one chosen after it), it may lie
+        // under the aircraft already, climbed past as it was read before.
+        const double altitude = aircraft_state.indicated_altitude_ft;
+        if (c.role == Role::Cap && role_was != Role::Cap && altitude > c.wanted + 100.0) c.capped_at = altitude;
+    }
     // One put in behind the TO (sequenced while the keys were pressed) was
     // never flown to.
     for (Checked& c : now)
@@ -2226,8 +2236,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const double low_after = kMetFt + std::max(400.0 * c.past, MaxVnavDescRate * c.past_s / 60.0);
         const double high_off = kMetFt + 400.0 * (c.closest + c.cut);
         const double high_cut = kMetFt + 400.0 * c.cut;
-        // Above it already when VNAV took over, or held there by the pilot.
-        const double held_above = std::max(engaged_altitude, f.pilot_hold ? origin + 3000.0 : 0.0);
+        // Above it already when VNAV took over, held there by the pilot, or
+        // when a plan chosen in the air made it a cap: the climb cannot level
+        // at it.
+        const double held_above =
+            std::max({engaged_altitude, f.pilot_hold ? origin + 3000.0 : 0.0, c.capped_at});
         const bool above_at_start = c.wanted <= held_above + 100.0;
         // What VNAV can reach: down or up from where it was engaged in the
         // air, at its greatest rates over the time flown (too low to climb to

@@ -555,6 +555,10 @@ const FixedSeed kFixedSeeds[] = {
     {185000095, 1, "the same, slowing short of an approach fix's arc", true},
     {186000125, 1, "the same, slowing short of an approach fix's arc", true},
     {186000233, 1, "the same, slowing short of an approach fix's arc", true},
+    {185000159, 1,
+     "an arrival chosen at the cruise level made a constraint 36 NM ahead, 2300 ft under the aircraft, a "
+     "climb's cap: the climb cannot level at it, and the aircraft passes it at the level",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -734,10 +738,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // the TO's at the speed flown more.
         {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
                        "rate, levelled 1022 ft above the end"},
-        // Found at the session's end, not traced yet: it failed the same
-        // before the session's mends.
-        {185000159, 1, "a climb constraint (from above) passed high at ROSIE 0.6 NM off, 2.8 NM past its "
-                       "sequencing, 4000 ft against 1700"},
         // Out of the pilot's hold at fix 2, climbing at 416 kt true with the
         // climb met by the descent: a 126 degree turn past fix 2, stepped
         // from the aircraft (5.75 NM), still joins the 12.5 NM leg to the TO
