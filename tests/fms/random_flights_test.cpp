@@ -555,6 +555,10 @@ const FixedSeed kFixedSeeds[] = {
     {185000095, 1, "the same, slowing short of an approach fix's arc", true},
     {186000125, 1, "the same, slowing short of an approach fix's arc", true},
     {186000233, 1, "the same, slowing short of an approach fix's arc", true},
+    {191000096, 1,
+     "a 119 degree fly-by at 687 kt at FL401 near the antimeridian cut 19 NM of legs: the descent begun at "
+     "the T/D on the flown path read 20 NM early along the legs",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
