@@ -2119,10 +2119,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             level_past_tod += closing;
         // The TOD passed more than 20 NM along the plan's legs before the
         // path down to the next end meets the altitude flown (a course
-        // reversal passes it up to 10 NM early, and the turns LNAV cuts
-        // bring it forward). An end at or above the cruise altitude and the
-        // altitude flown is none to descend to: the descent is for the one
-        // after it.
+        // reversal passes it up to 10 NM early). The fly-by arcs LNAV cuts
+        // bring it forward by what they cut, measured along the flights'
+        // own path (a 119 degree fly-by at 687 kt at FL401 cut 19 NM of
+        // legs). An end at or above the cruise altitude and the altitude
+        // flown is none to descend to: the descent is for the one after it.
         const PathEnd* end = next_end(ends, along_now);
         while (end != nullptr && end->altitude >= cruise && end->altitude >= altitude - 100.0)
             end = next_end(ends, end->along);
@@ -2132,7 +2133,12 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const bool coming_down = m.vertical_speed_fpm < -kStillDescendingFpm;
         if (vnav_phase == VnavPhase::Descent && tod_was == 0 && vnav_engaged == 1 && end != nullptr &&
             passes_since_choice > 0 && !early_reported && !coming_down) {
-            const double early = end->along - along_now - (altitude - end->altitude) / per_nm;
+            double to_end = end->along - along_now;
+            if (!track.path.empty() && hold_count() == 0 && lnav_engaged == 1) {
+                const double crossed = track.path.crossing(active_plan[end->index].id);
+                if (crossed >= track.along) to_end = std::min(to_end, crossed - track.along);
+            }
+            const double early = to_end - (altitude - end->altitude) / per_nm;
             if (early > 20.0) {
                 early_reported = true;
                 faults.push_back(where("the descent begun early by", early));

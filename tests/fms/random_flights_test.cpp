@@ -559,6 +559,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen at the cruise level made a constraint 36 NM ahead, 2300 ft under the aircraft, a "
      "climb's cap: the climb cannot level at it, and the aircraft passes it at the level",
      true},
+    {191000096, 1,
+     "a 119 degree fly-by at 687 kt at FL401 near the antimeridian cut 19 NM of legs: the descent begun at "
+     "the T/D on the flown path read 20 NM early along the legs",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
