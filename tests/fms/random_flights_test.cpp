@@ -555,6 +555,10 @@ const FixedSeed kFixedSeeds[] = {
     {185000095, 1, "the same, slowing short of an approach fix's arc", true},
     {186000125, 1, "the same, slowing short of an approach fix's arc", true},
     {186000233, 1, "the same, slowing short of an approach fix's arc", true},
+    {190000191, 1,
+     "an approach fix nearly in line after a reversal, sequenced 2.8 NM short of it a mile wide of both "
+     "legs: the turn on stepped from the aircraft, not laid abeam on the leg out's line",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
