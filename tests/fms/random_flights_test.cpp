@@ -563,6 +563,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 119 degree fly-by at 687 kt at FL401 near the antimeridian cut 19 NM of legs: the descent begun at "
      "the T/D on the flown path read 20 NM early along the legs",
      true},
+    {190000191, 1,
+     "an approach fix nearly in line after a reversal, sequenced 2.8 NM short of it a mile wide of both "
+     "legs: the turn on stepped from the aircraft, not laid abeam on the leg out's line",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -764,6 +768,24 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // past the fix), not as an arc.
         {183000069, 1, "a turn past the FROM joining inside the TO's fly-by arc: the path took the arc as "
                        "flown, fell 5.1 NM, the descent began 3.6 NM early, levelled 21239 ft above the end"},
+        // The same kind of join, out of a hold in the descent at LAVVA (fix
+        // 4), left at 12028 ft: the turn out, stepped from the aircraft (17.1
+        // NM), meets the 10.54 NM leg to the TO (YACLT, a 115 degree fly-by
+        // whose arc leaves the leg 4.62 NM out) only at YACLT itself. Within
+        // 4.62 NM of YACLT, off the arc's way, walk_path (flown_route.cpp)
+        // takes the aircraft as in the corner and measures it along its
+        // chord, where it stands before the chord's start: the path to the
+        // 2000 ft end (CAMAS, after a gap) stood at 27.148 NM while the
+        // aircraft flew 1.5 NM (4.5 to 3.1 NM from YACLT). It came under
+        // the path, went from 1800 to 800 ft/min and levelled at 11751 ft.
+        // LNAV sequenced YACLT 3 NM out, still in the turn, and turned past
+        // it from there (4.65 NM, stepped from the aircraft): the path
+        // rose to 27.464 and the descent went on. Where it began to stand it
+        // was about 1.9 NM short of the way then flown. As for 183000069, the
+        // TO's corner must be laid as LNAV flies it from where the turn
+        // before brings the aircraft to its switching distance.
+        {190000024, 1, "out of a hold, the turn out meeting the leg at the TO inside its fly-by arc: the path "
+                       "stood still on the corner's chord, levelled 9751 ft above the end"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -991,7 +991,11 @@ TEST_F(Vnav, TheAircraftIsFoundOnATurnPastAFixAtAPoleAsAnywhere) {
 // the descent began at once; flight seeds 141000277, 143000118); or W2, a
 // fly-by, sequenced off its arc after the reversal at W1, beside the leg in
 // but miles past where the arc leaves it (laid on the leg out, the T/D stood
-// 1.7 NM off the aircraft overshooting it at FL400; seed 150000141).
+// 1.7 NM off the aircraft overshooting it at FL400; seed 150000141); or W2,
+// nearly in line with the short leg in after the reversal at W1, sequenced
+// 2.8 NM short of it swung a mile wide: within a mile of the leg out's line
+// behind W2, but on neither leg (laid abeam on the leg out, the path dropped
+// the turn still to fly and the T/D stood 1.3 NM off; seed 190000191).
 TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     const struct {
         const char* what;
@@ -1005,6 +1009,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
          3.0},
         {"W2 a fly-by off its arc after a reversal, beside the leg in", 170.0, 22.0, 75.0, -0.4, 2.6, 345.0,
          135.0, 548.0, 1.0},
+        {"W2 in line after a reversal, short of it a mile beside both legs", 124.0, 3.5, 129.0, -2.8, 0.9,
+         39.0, 67.0, 263.0, 0.5},
     };
     for (const auto& r : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};

@@ -755,7 +755,12 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
     const bool off_arc = c.exists && c.arc.exists() && !on_arc_way(c, here, &arc_left);
     const bool off_in = before < 0 || off_leg(spot(before), spot(from)) > kJoinOffNm || off_arc;
     const bool near_corner = c.exists && nm_between(here, c.a_point) <= kJoinOffNm;
-    return off_in && !near_corner && off_leg(spot(from), spot(to)) > kJoinOffNm;
+    // Off the leg out itself, not its line: behind its start (a leg in and
+    // out nearly in line, the aircraft swung wide of the short leg between
+    // still 3 NM short of the FROM) it is on neither leg. Within a mile of
+    // the line there, heading 62 degrees off it, the way abeam on the leg
+    // dropped the turn still to fly and the T/D stood 1.3 NM off the path.
+    return off_in && !near_corner && off_leg_nm(spot(from), spot(to), here) > kJoinOffNm;
 }
 
 // The FROM is the fix of the hold whose pattern the aircraft flew until
