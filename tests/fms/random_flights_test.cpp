@@ -555,6 +555,10 @@ const FixedSeed kFixedSeeds[] = {
     {185000095, 1, "the same, slowing short of an approach fix's arc", true},
     {186000125, 1, "the same, slowing short of an approach fix's arc", true},
     {186000233, 1, "the same, slowing short of an approach fix's arc", true},
+    {183000069, 1,
+     "out of a hold, a turn past the FROM still turning where LNAV sequences the TO, its join past where "
+     "the TO's arc begins: the TO's turn laid from there past the fix, as flown, not as the arc",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -738,28 +742,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // before the session's mends.
         {185000159, 1, "a climb constraint (from above) passed high at ROSIE 0.6 NM off, 2.8 NM past its "
                        "sequencing, 4000 ft against 1700"},
-        // Out of the pilot's hold at fix 2, climbing at 416 kt true with the
-        // climb met by the descent: a 126 degree turn past fix 2, stepped
-        // from the aircraft (5.75 NM), still joins the 12.5 NM leg to the TO
-        // (fix 3) from 5.1 NM aside at heading 155 (leg 096) and runs to the
-        // leg's very end, past where the TO's fly-by arc (96 degrees, 5.4 NM
-        // radius) begins, 6.05 NM before the fix. With the aircraft 6.05 NM
-        // from the TO and within 1 NM of that arc's way, walk_path
-        // (flown_route.cpp) takes the TO's corner as the arc being flown
-        // (the on_arc_way branch): the path to the end of the descent fell
-        // from 64.20 to 59.08 NM in one pass (9108), the profile unchanged
-        // (its T/D 3.64 NM ahead, 60.58 NM of descent), so detect_tod read
-        // -1.5 NM and the descent began 3.6 NM short of the T/D shown. The
-        // arc is never flown: flying on, the path grew (59.08 to 59.41 over
-        // 1 NM), the aircraft came under it and VNAV levelled at 28239 ft;
-        // LNAV sequenced fix 3 1.8 NM off the leg at heading 141 and turned
-        // past it onto the leg out (360), the path then 70.32 NM with 2.8 NM
-        // flown since: before the flip it was 9 NM short. A turn past the
-        // FROM that joins the leg in beyond the TO's arc start must lay the
-        // TO's corner as LNAV flies it (sequenced still off the leg, turned
-        // past the fix), not as an arc.
-        {183000069, 1, "a turn past the FROM joining inside the TO's fly-by arc: the path took the arc as "
-                       "flown, fell 5.1 NM, the descent began 3.6 NM early, levelled 21239 ft above the end"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
