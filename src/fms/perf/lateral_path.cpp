@@ -299,14 +299,15 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
                                                 c.arc.radius_nm < kArcHeldShare * radius);
         if (dropped) c.arc = FlyByArc{};
         // The turn past the place before joins the leg in past where the arc
-        // leaves it and still turns when LNAV sequences this place: no arc is
-        // flown, LNAV steers onto the leg out from there, on the heading it
-        // has (laid as an arc, the path fell 5 NM in a pass as the aircraft
-        // neared the fix miles aside, and the descent began that early).
-        // `a` is then the path from there to the fix as the walk measures it:
-        // the rest of the turn before, then its leg out.
+        // leaves it (an arc that begins before LNAV sequences the place) and
+        // still turns when LNAV sequences it: no arc is flown, LNAV steers
+        // onto the leg out from there, on the heading it has (laid as an
+        // arc, the path fell 5 NM in a pass as the aircraft neared the fix
+        // miles aside, and the descent began that early). `a` is then the
+        // path from there to the fix as the walk measures it: the rest of
+        // the turn before, then its leg out.
         if (c.arc.exists() && before != nullptr && before->past_fix() && before->next == corner &&
-            before->out_nm - before->b < c.arc.tangent_nm) {
+            c.arc.tangent_nm > c.a && before->out_nm - before->b < c.arc.tangent_nm) {
             if (const TurnStep* seq = sequenced_in_turn(*before, c)) {
                 TurnStep start = *seq;
                 start.flown = 0.0;
