@@ -334,8 +334,10 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
         else
             after = d + c.flown() - a - c.b + out;
-        join_extra = c.past_fix() ? c.join_extra : 0.0;
-        join_after(c, 0.0);
+        // Nor where the place after is sequenced in this turn.
+        const bool turned_on = next >= 0 && path.ahead(next).turned_on;
+        join_extra = c.past_fix() && !turned_on ? c.join_extra : 0.0;
+        if (!turned_on) join_after(c, 0.0);
         each(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
         d = after;
         legs += out;
