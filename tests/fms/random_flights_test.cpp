@@ -567,6 +567,10 @@ const FixedSeed kFixedSeeds[] = {
      "an approach fix nearly in line after a reversal, sequenced 2.8 NM short of it a mile wide of both "
      "legs: the turn on stepped from the aircraft, not laid abeam on the leg out's line",
      true},
+    {183000069, 1,
+     "out of a hold, a turn past the FROM still turning where LNAV sequences the TO, its join past where "
+     "the TO's arc begins: the TO's turn laid from there past the fix, as flown, not as the arc",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -746,28 +750,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // the TO's at the speed flown more.
         {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
                        "rate, levelled 1022 ft above the end"},
-        // Out of the pilot's hold at fix 2, climbing at 416 kt true with the
-        // climb met by the descent: a 126 degree turn past fix 2, stepped
-        // from the aircraft (5.75 NM), still joins the 12.5 NM leg to the TO
-        // (fix 3) from 5.1 NM aside at heading 155 (leg 096) and runs to the
-        // leg's very end, past where the TO's fly-by arc (96 degrees, 5.4 NM
-        // radius) begins, 6.05 NM before the fix. With the aircraft 6.05 NM
-        // from the TO and within 1 NM of that arc's way, walk_path
-        // (flown_route.cpp) takes the TO's corner as the arc being flown
-        // (the on_arc_way branch): the path to the end of the descent fell
-        // from 64.20 to 59.08 NM in one pass (9108), the profile unchanged
-        // (its T/D 3.64 NM ahead, 60.58 NM of descent), so detect_tod read
-        // -1.5 NM and the descent began 3.6 NM short of the T/D shown. The
-        // arc is never flown: flying on, the path grew (59.08 to 59.41 over
-        // 1 NM), the aircraft came under it and VNAV levelled at 28239 ft;
-        // LNAV sequenced fix 3 1.8 NM off the leg at heading 141 and turned
-        // past it onto the leg out (360), the path then 70.32 NM with 2.8 NM
-        // flown since: before the flip it was 9 NM short. A turn past the
-        // FROM that joins the leg in beyond the TO's arc start must lay the
-        // TO's corner as LNAV flies it (sequenced still off the leg, turned
-        // past the fix), not as an arc.
-        {183000069, 1, "a turn past the FROM joining inside the TO's fly-by arc: the path took the arc as "
-                       "flown, fell 5.1 NM, the descent began 3.6 NM early, levelled 21239 ft above the end"},
         // The same kind of join, out of a hold in the descent at LAVVA (fix
         // 4), left at 12028 ft: the turn out, stepped from the aircraft (17.1
         // NM), meets the 10.54 NM leg to the TO (YACLT, a 115 degree fly-by

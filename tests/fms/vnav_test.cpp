@@ -1205,6 +1205,54 @@ TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlo
     EXPECT_LT(grew_most, 1e-6);
 }
 
+// Out of a 126 degree turn past W1 at 416 kt, stepped from the aircraft, the
+// aircraft still turns where LNAV sequences W2 (3 NM short of it, heading
+// toward it): on a 12.5 NM leg it has joined it only past where W2's fly-by
+// arc (96 degrees the other way) leaves it, on an 11 NM leg it ends the
+// turn more than a mile aside. It flies no arc and no join from the turn's
+// end: it turns past W2 from where it sequenced it, on the heading there.
+// The path to W3 falls as the aircraft flies along the turn and runs on
+// through the sequencing (laid as the arc, it fell 5 NM in a pass miles
+// aside of W2, and the descent began that early; flight seed 183000069).
+TEST_F(Vnav, StillTurningPastTheFromWhereLnavSequencesTheToItTurnsPastTheTo) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 0;
+    for (const double leg : {12.5, 11.0})
+        for (const double side : {1.0, -1.0}) {
+            const PlanPoint w0{"W0", 0.0, 10.0};
+            const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+            const PlanPoint w2 = offset("W2", w1, 126.0 * side, leg);
+            activate({w0, w1, w2, offset("W3", w2, 30.0 * side, 40.0)});
+            lnav_engaged = 1;
+            aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 416.0;
+            aircraft_state.map_heading_deg = 0.0;
+            at(offset("X", w1, 180.0, 1.0));
+            sequenced_to(2);
+            const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
+            ASSERT_FALSE(steps.empty()) << leg << side;
+            double last = -1.0, fell_more = 0.0, moved = 0.0;
+            bool arc = false, sequenced = false;
+            for (std::size_t k = 0; k < steps.size() && !sequenced; ++k) {
+                at(PlanPoint{"X", steps[k].at.lat, steps[k].at.lon});
+                aircraft_state.map_heading_deg = steps[k].heading;
+                arc = arc || arc_flown_now() != nullptr;
+                const double d = path_distance_to(3);
+                if (last >= 0.0) fell_more = std::max(fell_more, last - d - (steps[k].flown - moved));
+                last = d;
+                moved = steps[k].flown;
+                double to_w2 = 0.0, course = 0.0;
+                gc_dist_course(steps[k].at.lat, steps[k].at.lon, w2.lat, w2.lon, &to_w2, &course);
+                sequenced = to_w2 < WptChgDist &&
+                            std::fabs(std::remainder(course - steps[k].heading, 360.0)) <= 90.0;
+                if (sequenced) sequenced_to(3);
+            }
+            ASSERT_TRUE(sequenced) << leg << side;
+            EXPECT_NEAR(path_distance_to(3), last, 0.02) << leg << side;
+            EXPECT_FALSE(arc) << leg << side;
+            EXPECT_LT(fell_more, 0.02) << leg << side;
+        }
+}
+
 // A DIRECT put in before the TO (a direct-to from where the aircraft is)
 // moves the TO's index before the profile is made again: the TO's arc keeps
 // the speed planned at its fix, so the path and the T/D on it stay put

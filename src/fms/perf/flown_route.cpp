@@ -241,8 +241,12 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             const double left = c.turn_nm - turn_progress(c, here, aircraft_state.map_heading_deg);
             if (left > 0.0) {
                 d = left + leg - c.b;
-                join_extra = c.join_extra;
-                join_after(c, 0.0);
+                // No join onto the leg after where LNAV sequences the TO
+                // still in the turn: it turns past the TO from there.
+                if (!path.to_corner.turned_on) {
+                    join_extra = c.join_extra;
+                    join_after(c, 0.0);
+                }
                 if (exit != nullptr) {
                     exit->path_nm = left;
                     exit_to_leg_end = leg - c.b;
@@ -330,8 +334,10 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
         else
             after = d + c.flown() - a - c.b + out;
-        join_extra = c.past_fix() ? c.join_extra : 0.0;
-        join_after(c, 0.0);
+        // Nor where the place after is sequenced in this turn.
+        const bool turned_on = next >= 0 && path.ahead(next).turned_on;
+        join_extra = c.past_fix() && !turned_on ? c.join_extra : 0.0;
+        if (!turned_on) join_after(c, 0.0);
         each(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
         d = after;
         legs += out;
@@ -562,7 +568,8 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
                 progress >= c.turn_nm
                     ? std::max(0.0, join_progress(c, Spot{aircraft_state.plat, aircraft_state.plon}))
                     : 0.0;
-            if (!c.join_steps.empty() && path_nm + joined < c.turn_nm - progress + c.join_steps.back().flown)
+            if (!c.join_steps.empty() && !path.to_corner.turned_on &&
+                path_nm + joined < c.turn_nm - progress + c.join_steps.back().flown)
                 return put(c, progress + joined + path_nm, c.join_to);
         } else if (double left = 0.0; c.exists && c.next == to &&
                                       on_arc_way(c, Spot{aircraft_state.plat, aircraft_state.plon}, &left)) {

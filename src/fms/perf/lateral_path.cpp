@@ -226,6 +226,20 @@ int turn_side(const PathCorner& c) {
     return 0;
 }
 
+// Where LNAV sequences place c from the turn past the place before while
+// that turn is still turning: the first point of it nearer the fix than the
+// switching distance, heading within a right angle of the fix (sequencing
+// waits for that after a turn past a fix). Null where the turn is through
+// before then.
+const TurnStep* sequenced_in_turn(const PathCorner& before, const PathCorner& c) {
+    const PathSpot fix = spot(c.index);
+    for (const TurnStep& t : before.steps) {
+        double course = 0.0;
+        if (nm_between(t.at, fix, &course) < c.a && std::fabs(wrapped(course - t.heading)) <= 90.0) return &t;
+    }
+    return nullptr;
+}
+
 // An arc tightened to this share of the aircraft's turn is still one it
 // holds near enough.
 constexpr double kArcHeldShare = 0.9;
@@ -284,6 +298,28 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
         const bool dropped = c.arc.exists() && (turns_past_fix(std::fabs(c.arc.turn_deg)) ||
                                                 c.arc.radius_nm < kArcHeldShare * radius);
         if (dropped) c.arc = FlyByArc{};
+        // The turn past the place before joins the leg in past where the arc
+        // leaves it (an arc that begins before LNAV sequences the place) and
+        // still turns when LNAV sequences it: no arc is flown, LNAV steers
+        // onto the leg out from there, on the heading it has (laid as an
+        // arc, the path fell 5 NM in a pass as the aircraft neared the fix
+        // miles aside, and the descent began that early). `a` is then the
+        // path from there to the fix as the walk measures it: the rest of
+        // the turn before, then its leg out.
+        if (c.arc.exists() && before != nullptr && before->past_fix() && before->next == corner &&
+            c.arc.tangent_nm > c.a && before->out_nm - before->b < c.arc.tangent_nm) {
+            if (const TurnStep* seq = sequenced_in_turn(*before, c)) {
+                TurnStep start = *seq;
+                start.flown = 0.0;
+                c.arc = FlyByArc{};
+                step_turn(c, step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius, &start);
+                c.a = before->turn_nm - seq->flown + before->out_nm - before->b;
+                c.a_point = seq->at;
+                c.chord = nm_between(c.a_point, c.b_point);
+                c.turned_on = true;
+                return c;
+            }
+        }
         if (c.arc.exists()) {
             c.a = c.b = c.arc.tangent_nm;
             c.a_point = toward(spot(corner), from, c.a);
@@ -993,6 +1029,8 @@ const LateralPath& lateral_path() {
                       (nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm ||
                        !turns_past_fix(c.turn_deg))) ||
                      out_of_pattern(from, p.to) ||
+                     (new_to && made_path.to_corner.turned_on && made_path.to_corner.index == from &&
+                      made_path.to_corner.next == p.to) ||
                      (new_to && (!c.past_fix() || after_turn_past || !sequenced_by_lnav(p.to)) &&
                       joins_from_aside(c, before, from, p.to, here))) {
                 p.from_turn = turn_from_aircraft(c, from, p.to);

@@ -66,6 +66,9 @@ struct PathCorner {
     int join_to = -1;                 // the place it flies to then
     bool from_aircraft = false;       // stepped from where the aircraft turned it
     double stepped_radius_nm = 0.0;   // the turn radius it was stepped at from there
+    // Sequenced in the turn past the place before, still turning (no room
+    // left for its arc): stepped from there, on the heading there.
+    bool turned_on = false;
     // How far into it the aircraft was found last (the turn being flown).
     mutable double last_progress = 0.0;
     // How far the aircraft has turned since the turn began (right positive,
