@@ -571,6 +571,10 @@ const FixedSeed kFixedSeeds[] = {
      "out of a hold, a turn past the FROM still turning where LNAV sequences the TO, its join past where "
      "the TO's arc begins: the TO's turn laid from there past the fix, as flown, not as the arc",
      true},
+    {190000024, 1,
+     "out of a hold in the descent, the turn out meeting the leg at the TO inside its fly-by arc: laid "
+     "from where LNAV sequences the TO, not along the corner's chord",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -750,24 +754,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // the TO's at the speed flown more.
         {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
                        "rate, levelled 1022 ft above the end"},
-        // The same kind of join, out of a hold in the descent at LAVVA (fix
-        // 4), left at 12028 ft: the turn out, stepped from the aircraft (17.1
-        // NM), meets the 10.54 NM leg to the TO (YACLT, a 115 degree fly-by
-        // whose arc leaves the leg 4.62 NM out) only at YACLT itself. Within
-        // 4.62 NM of YACLT, off the arc's way, walk_path (flown_route.cpp)
-        // takes the aircraft as in the corner and measures it along its
-        // chord, where it stands before the chord's start: the path to the
-        // 2000 ft end (CAMAS, after a gap) stood at 27.148 NM while the
-        // aircraft flew 1.5 NM (4.5 to 3.1 NM from YACLT). It came under
-        // the path, went from 1800 to 800 ft/min and levelled at 11751 ft.
-        // LNAV sequenced YACLT 3 NM out, still in the turn, and turned past
-        // it from there (4.65 NM, stepped from the aircraft): the path
-        // rose to 27.464 and the descent went on. Where it began to stand it
-        // was about 1.9 NM short of the way then flown. As for 183000069, the
-        // TO's corner must be laid as LNAV flies it from where the turn
-        // before brings the aircraft to its switching distance.
-        {190000024, 1, "out of a hold, the turn out meeting the leg at the TO inside its fly-by arc: the path "
-                       "stood still on the corner's chord, levelled 9751 ft above the end"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
