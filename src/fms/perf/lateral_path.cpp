@@ -63,6 +63,8 @@ double switch_at(int i, double turn_deg) {
 // 8 NM more than the aircraft flew). In steps, so that a speed wavering by a
 // knot does not make the path again.
 constexpr double kCornerTurnMostKt = 250.0;
+// A turn flown this much faster than it is reckoned at is miles wider.
+constexpr double kReckonedNearShare = 1.25;
 constexpr double kTurnSpeedStepKt = 5.0;
 double stepped_kt(double kt) {
     return std::round(kt / kTurnSpeedStepKt) * kTurnSpeedStepKt;
@@ -230,8 +232,19 @@ int turn_side(const PathCorner& c) {
 // holds near enough.
 constexpr double kArcHeldShare = 0.9;
 
+// A reversal this sharp beyond the TO is reckoned at the speed the profile
+// has the aircraft fly it at, where that is well past the speed a turn ahead
+// is held to (turns_reckoned_as_flown): at cruise speed a reversal reckoned
+// at 250 kt over 21 NM was flown over 65, and the T/D laid on it stood 68 NM
+// early. Sharp turns short of it stay held: one is flown slowed for the
+// descent, and reckoned at cruise speed its T/D was laid late.
+constexpr double kReversalDeg = 170.0;
+bool reversal_at_profile_speed(double turn_deg, double profile_kt) {
+    return std::fabs(turn_deg) >= kReversalDeg && profile_kt > kCornerTurnMostKt * kReckonedNearShare;
+}
+
 PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
-                     const PathCorner* before = nullptr, double step_kt = 0.0) {
+                     const PathCorner* before = nullptr, double step_kt = 0.0, double profile_kt = 0.0) {
     PathCorner c;
     c.index = corner;
     c.next = next;
@@ -257,6 +270,7 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
     for (int k = corner + 1; k < next; ++k)
         across_gap = across_gap || is_unflown(active_plan[k]);
     if (!across_gap && turns_past_entry(corner, c.turn_deg)) {
+        if (reversal_at_profile_speed(c.turn_deg, profile_kt)) speed_kt = profile_kt;
         step_turn(c, hold_turn_radius_nm(speed_kt));
         // The turn before still turning when this place is sequenced: its
         // heading then decides which way LNAV turns this one; where it
@@ -585,8 +599,6 @@ PathSpot point_in_turn(const PathCorner& c, double into_nm) {
     return p;
 }
 
-// A turn flown this much faster than it is reckoned at is miles wider.
-constexpr double kReckonedNearShare = 1.25;
 bool turns_reckoned_as_flown() {
     return hold_speed_kt(aircraft_state.ground_speed_kt) <= kCornerTurnMostKt * kReckonedNearShare;
 }
@@ -958,7 +970,8 @@ const LateralPath& lateral_path() {
                 i == from                                     ? flown
                 : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
                                                               : kCornerTurnMostKt,
-                &p.corners[static_cast<std::size_t>(before)]);
+                &p.corners[static_cast<std::size_t>(before)], 0.0,
+                i > p.to && profile_arc_kt(i) > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)] : 0.0);
         }
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
