@@ -647,6 +647,10 @@ TEST(RandomFlights, FixedSeedsOfTheNewKinds) {
         {3235, 1, "a hold in the descent left at 6000 ft: levelled at 3888 ft on the way down"},
         {3239, 1, "a hold in the descent, then a 4000 ft end met and flown level to the next T/D"},
         {3386, 1, "a hold in the descent left at 5355 ft: levelled at 5254 ft, 170 ft under the path"},
+        // Its reversal at fix 3 (FL230, 392 kt true) now reckoned at the
+        // profile's 363 kt, not 250, the T/D lies past fix 3, and the hold
+        // in the descent is due only with fix 3 or one before it the TO (not
+        // the last two legs): the flight draws none now, and flies clean.
         {3452, 1, "a hold in the descent left at 19 500 ft: levelled at 14 151 ft on the way down"},
         {128000932, 1,
          "a hold near a pole left onto a long leg: the path stood on to TP2, passed at 19 329 ft for 5600"},
@@ -659,7 +663,7 @@ TEST(RandomFlights, FixedSeedsOfTheNewKinds) {
         for (std::size_t f = before; f < counts.faults.size(); ++f)
             counts.faults[f] += std::string(" (") + row.holds + ")";
     }
-    EXPECT_EQ(counts.holds[0] + counts.holds[1] + counts.holds[2] + counts.holds[3], 10);
+    EXPECT_EQ(counts.holds[0] + counts.holds[1] + counts.holds[2] + counts.holds[3], 9);
     expect_clean(counts);
 }
 

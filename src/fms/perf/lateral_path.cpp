@@ -232,12 +232,15 @@ int turn_side(const PathCorner& c) {
 // holds near enough.
 constexpr double kArcHeldShare = 0.9;
 
-// A reversal this sharp beyond the TO is reckoned at the speed the profile
-// has the aircraft fly it at, where that is well past the speed a turn ahead
-// is held to (turns_reckoned_as_flown): at cruise speed a reversal reckoned
-// at 250 kt over 21 NM was flown over 65, and the T/D laid on it stood 68 NM
-// early. Sharp turns short of it stay held: one is flown slowed for the
-// descent, and reckoned at cruise speed its T/D was laid late.
+// A reversal this sharp at the TO or beyond is reckoned at the speed its
+// fly-by arc would be (arcs_kt: the profile's there), where that is well
+// past the speed a turn ahead is held to (turns_reckoned_as_flown): at
+// cruise speed a reversal reckoned at 250 kt over 21 NM was flown over 65,
+// and the T/D laid on it stood 68 NM early. The TO's too: held again as it
+// became the TO, the path fell by the miles let go and the T/D jumped
+// behind the aircraft. Sharp turns short of a reversal stay held: one is
+// flown slowed for the descent, and reckoned at cruise speed its T/D was
+// laid late.
 constexpr double kReversalDeg = 170.0;
 bool reversal_at_profile_speed(double turn_deg, double profile_kt) {
     return std::fabs(turn_deg) >= kReversalDeg && profile_kt > kCornerTurnMostKt * kReckonedNearShare;
@@ -971,7 +974,7 @@ const LateralPath& lateral_path() {
                 : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
                                                               : kCornerTurnMostKt,
                 &p.corners[static_cast<std::size_t>(before)], 0.0,
-                i > p.to && profile_arc_kt(i) > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)] : 0.0);
+                i >= p.to ? p.arc_kt[static_cast<std::size_t>(i)] : 0.0);
         }
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
@@ -1035,7 +1038,10 @@ const LateralPath& lateral_path() {
                                         ? p.arc_kt[static_cast<std::size_t>(p.to)]
                                         : flown,
                                     from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
-                                    flown);
+                                    flown,
+                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                                        ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                                        : flown);
     }
     made_path = std::move(p);
     ++paths_made;
