@@ -111,6 +111,7 @@ double wrapped(double deg) {
 }
 
 constexpr double kTurnStepNm = 0.05;
+constexpr double kLeadKeptDeg = 150.0;
 // Past this a turn is stepped no further (steering that never settles). A
 // reversal at cruise speed onto a leg beside the leg in runs past 200
 // degrees and rolls out over 55 NM: one stepped only 40 ended miles off its
@@ -142,6 +143,7 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
     Steered s;
     double nearest = 1e18;
     const double first = t.flown;
+    int side = 0;
     for (;; t.flown += kTurnStepNm) {
         double course = 0.0;
         const double to_fix = nm_between(fix, t.at, &course);
@@ -154,7 +156,12 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         const double steer_along = out_nm - nm_between(t.at, end) + look_ahead;
         double steer_course = 0.0;
         nm_between(t.at, toward(fix, end, steer_along), &steer_course);
-        const double wanted = wrapped(steer_course - t.heading);
+        double wanted = wrapped(steer_course - t.heading);
+        // Past a reversal's tail the point keeps the side turned (as LNAV
+        // leads the bug), not the shorter way back.
+        if (std::fabs(wanted) <= kLeadKeptDeg) side = 0;
+        else if (side == 0) side = wanted < 0.0 ? -1 : 1;
+        else if ((wanted < 0.0 ? -1 : 1) != side) wanted += side * 360.0;
         if (s.along >= out_nm || (s.off < kEstablishedOffNm && std::fabs(wanted) < kEstablishedDeg) ||
             t.flown - first >= kTurnLongestNm)
             break;
