@@ -787,13 +787,13 @@ TurnReach turn_reach(int k, double radius_nm) {
     return {FlownPath::steered(fa, fb, fc, radius_nm), FlownPath::reach_nm(fa, fb, fc, radius_nm)};
 }
 
-// A reversal this near a half turn is a near thing either way round, and at
-// cruise speed the steering's point ahead on a leg back over the leg in lies
-// inside the turn: it may begin one way and go round the other (a 180
-// degree reversal at FL410 stepped 30 degrees right, then 290 round left
-// over 80 NM). Where it swings is not for a path laid at one radius to
-// say, either way round: a T/D by such a fix ahead, within the reach of
-// the widest turn flown there, lies in that turn, ahead.
+// A reversal this near a half turn is a near thing either way round (the
+// heading it is begun on decides it), and at cruise speed it swings out as
+// wide as the speed it is flown at there: where is not for a path laid now
+// at one radius to say (a T/D 19 NM from a 180 degree reversal at FL410,
+// in the turn the pages laid, was on no path the checker laid from the
+// climb, and read as passed). A T/D by such a fix ahead, within the reach
+// of the widest turn flown, lies in that turn, ahead.
 constexpr double kEitherWayDeg = 170.0;
 double widest_reversal_reach_nm(int k) {
     if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return 0.0;
