@@ -193,6 +193,7 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
     // 42 NM onto its leg; cut at 40, the path ran on straight to the next
     // fix, 3 NM aside the leg flown.
     const double longest = std::max(40.0, radians(540.0) * radius_nm);
+    int side = 0;
     for (double flown = 0.0; flown < longest; flown += step) {
         const Beside me = beside(b.lat, b.lon, out.course, at_lat, at_lon);
         s.off = std::fabs(me.right);
@@ -201,7 +202,11 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         const double ahead = out.nm - polar(at_lat, at_lon, c.lat, c.lon).nm + look_ahead(s.off);
         double p_lat = 0.0, p_lon = 0.0;
         gc_destination_point(b.lat, b.lon, out.course, ahead, &p_lat, &p_lon);
-        const double error = wrap180(polar(at_lat, at_lon, p_lat, p_lon).course - s.heading);
+        double error = wrap180(polar(at_lat, at_lon, p_lat, p_lon).course - s.heading);
+        // Past the tail the turn keeps its side, as LNAV leads its bug.
+        if (std::fabs(error) <= 150.0) side = 0;
+        else if (side == 0) side = error < 0.0 ? -1 : 1;
+        else if ((error < 0.0 ? -1 : 1) != side) error += side * 360.0;
         s.at_end = me.along >= out.nm - 0.5;
         s.turning = s.off >= 0.05 || std::fabs(error) >= 2.0;
         if (s.at_end || !s.turning) break;

@@ -183,6 +183,28 @@ TEST(HeadingBug, LeadsATurnNearlyOppositeTheHeadingOnLnavsSide) {
     }
 }
 
+// Led round a reversal, the bug keeps the side it leads while the command
+// stays beyond the lead: the point steered for swinging past the tail mid-turn
+// (179.5 right, then 179 left of the heading) does not lead it back the other
+// way; nearer than the lead, the command itself, and then either side again.
+TEST(HeadingBug, KeepsTheSideOfAReversalItLeads) {
+    const double passes[][3] = {
+        {150.5, 331.0, 121}, // 179.5 right: 150 right
+        {152.0, 331.0, 121}, // 179 left now: still 150 right
+        {200.4, 331.0, 200}, // 130.6 left: the command itself
+        {152.0, 331.0, 181}, // 179 left: 150 left
+    };
+    lnav_engaged = 1;
+    aircraft_state.snap_token_106 = 1;
+    last_heading_bug_sent = 999;
+    for (const auto& p : passes) {
+        lnav_heading_command = p[0];
+        aircraft_state.heading_deg = p[1];
+        output_heading_bug();
+        EXPECT_EQ(last_heading_bug_sent, static_cast<int>(p[2])) << p[0];
+    }
+}
+
 // Tracking this leg, the command hovers a few ten-thousandths of a degree
 // either side of 203; the bug settles instead of flipping 202/203.
 TEST_F(Lnav, TrackingALegTheBugSettles) {

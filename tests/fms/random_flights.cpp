@@ -790,6 +790,27 @@ TurnReach turn_reach(int k, double radius_nm) {
     return {FlownPath::steered(fa, fb, fc, radius_nm), FlownPath::reach_nm(fa, fb, fc, radius_nm)};
 }
 
+// A reversal this near a half turn is a near thing either way round (the
+// heading it is begun on decides it), and at cruise speed it swings out as
+// wide as the speed it is flown at there: where is not for a path laid now
+// at one radius to say (a T/D 19 NM from a 180 degree reversal at FL410,
+// in the turn the pages laid, was on no path the checker laid from the
+// climb, and read as passed). A T/D by such a fix ahead, within the reach
+// of the widest turn flown, lies in that turn, ahead.
+constexpr double kEitherWayDeg = 170.0;
+double widest_reversal_reach_nm(int k) {
+    if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return 0.0;
+    const int from = previous_place(active_plan, k);
+    const int next = next_place(active_plan, k + 1, active_plan_last);
+    if (from < 0 || next < 0) return 0.0;
+    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
+    double nm = 0.0, back = 0.0, out = 0.0;
+    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &nm, &back);
+    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &nm, &out);
+    if (std::fabs(std::remainder(out - (back + 180.0), 360.0)) < kEitherWayDeg) return 0.0;
+    return turn_reach(k, kFastestTurnKt / 3600.0 / radians(host::max_turn_rate_dps(kFastestTurnKt))).nm;
+}
+
 // How far from place `k` its fly-by arc at `radius_nm` leaves the leg in
 // and joins the leg out (as the checker lays it: tangent to both legs,
 // within half of each), 0 for a turn not flown by.
@@ -1817,7 +1838,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                  k <= flown_last() && !turn_tod_ahead; ++k) {
                 double near = 0.0, unused = 0.0;
                 gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &near, &unused);
-                turn_tod_ahead = is_place(active_plan[k]) && near < std::max(kTurnReachNm, turn_reach(k, turn_radius()).nm) &&
+                turn_tod_ahead = is_place(active_plan[k]) &&
+                                 near < std::max({kTurnReachNm, turn_reach(k, turn_radius()).nm,
+                                                  widest_reversal_reach_nm(k)}) &&
                                  (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }
         // One in front of an aircraft that heads away from the TO (swung out

@@ -575,6 +575,10 @@ const FixedSeed kFixedSeeds[] = {
      "out of a hold in the descent, the turn out meeting the leg at the TO inside its fly-by arc: laid "
      "from where LNAV sequences the TO, not along the corner's chord",
      true},
+    {175000246, 1,
+     "reversals at FL410 out and back reckoned ahead at the profile's speed, not at 250 kt: the T/D "
+     "where the descent begins, flown down to the end",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -663,6 +667,10 @@ TEST(RandomFlights, FixedSeedsOfTheNewKinds) {
         {3235, 1, "a hold in the descent left at 6000 ft: levelled at 3888 ft on the way down"},
         {3239, 1, "a hold in the descent, then a 4000 ft end met and flown level to the next T/D"},
         {3386, 1, "a hold in the descent left at 5355 ft: levelled at 5254 ft, 170 ft under the path"},
+        // Its reversal at fix 3 (FL230, 392 kt true) now reckoned at the
+        // profile's 363 kt, not 250, the T/D lies past fix 3, and the hold
+        // in the descent is due only with fix 3 or one before it the TO (not
+        // the last two legs): the flight draws none now, and flies clean.
         {3452, 1, "a hold in the descent left at 19 500 ft: levelled at 14 151 ft on the way down"},
         {128000932, 1,
          "a hold near a pole left onto a long leg: the path stood on to TP2, passed at 19 329 ft for 5600"},
@@ -675,7 +683,7 @@ TEST(RandomFlights, FixedSeedsOfTheNewKinds) {
         for (std::size_t f = before; f < counts.faults.size(); ++f)
             counts.faults[f] += std::string(" (") + row.holds + ")";
     }
-    EXPECT_EQ(counts.holds[0] + counts.holds[1] + counts.holds[2] + counts.holds[3], 10);
+    EXPECT_EQ(counts.holds[0] + counts.holds[1] + counts.holds[2] + counts.holds[3], 9);
     expect_clean(counts);
 }
 
@@ -722,38 +730,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Out along a leg and back over it at FL410 (a hold in the climb
-        // before): the 179 degree reversals at both ends are reckoned ahead
-        // at the 250 kt a turn past a fix ahead is held to, 21 NM each;
-        // flown at 525 kt true (618 over the ground) the first took 65 NM
-        // to join its leg (begun left, then round the other way) and,
-        // stepped from the aircraft as it was sequenced, ran to the 80 NM
-        // the steps stop at.
-        // The T/D stood 68 NM early along the way flown. Turning back, the
-        // descent path ran on by the ground flown and at the turn's end was
-        // laid over 53 NM more, after the second reversal over 14 NM more:
-        // 550 ft/min at the end, under the least rate (800). The aircraft
-        // came under it and VNAV levelled 1022 ft above the 7000 ft end,
-        // 9 NM before it. Reckoning the turns ahead at the profile's speed,
-        // as the fly-by arcs are, began the descent six and a half minutes
-        // later with 9 NM more to fly than the path reckoned, flown down
-        // clean; but the checker's own path (every turn stepped at the
-        // radius flown now) was 18 NM short there and had the aircraft
-        // level past its T/D at FL410. The path, LNAV and the checker must
-        // agree on how a reversal ahead is flown at cruise speed.
-        // Stepped at the profile's speed only beyond the TO (the TO's turn
-        // stays at the speed it is stepped at now; the FROM's is the turn
-        // flown), for reversals of 170 degrees or more where the profile has
-        // the aircraft faster than 312 kt true and not at a hold's fix, this
-        // seed flies clean, and so does the rest of the suite but for
-        // 87000136: there reversals at FL410 ahead, reckoned at 452 and
-        // 589 kt, put the pages' T/D on a leg the route runs back over, and
-        // the checker had the aircraft past it in the climb at 2208 ft (its
-        // T/D found on the way out, not the way back, it seems). Stepping
-        // every turn ahead at the profile's speed broke seven fixed seeds,
-        // the TO's at the speed flown more.
-        {175000246, 1, "reversals at FL410 reckoned at 250 kt: the descent path laid flatter than the least "
-                       "rate, levelled 1022 ft above the end"},
+        // None open: every seed found so far flies clean.
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

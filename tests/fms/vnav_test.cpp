@@ -12,6 +12,7 @@
 #include "fms/perf/autopilot_targets.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/lateral_path.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/perf/speed_targets.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/perf/vnav.h"
@@ -1297,6 +1298,53 @@ TEST_F(Vnav, ADirectPutInBeforeTheToKeepsItsArcAtTheSpeedPlanned) {
     EXPECT_GT(radius, 0.0);
     EXPECT_NEAR(lateral_path().to_corner.arc.radius_nm, radius, 1e-6);
     EXPECT_NEAR(path_distance_through(4), through, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+// A reversal ahead is reckoned at the speed its arc would be, the
+// profile's there, where that is well past the 250 kt a sharp turn ahead is
+// held to (flown at 525 kt true, one reckoned at 250 took three times the
+// miles, and the T/D laid on it stood 68 NM early); at the profile's slower
+// speeds it stays held. A 175 degree turn swings its diameter aside the leg
+// in, at the radius of the speed it is reckoned at.
+TEST_F(Vnav, AReversalAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
+    struct Row {
+        double speed_kt;     // the profile's at the reversal's fix, at 10000 ft
+        double reckoned_kt;  // 0: at its arc's speed, past 312 kt true
+    };
+    const Row rows[] = {{200.0, 250.0}, {400.0, 0.0}};
+    for (const Row& r : rows) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
+        const PlanPoint w3 = offset("W3", w2, 265.0, 60.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, 265.0, 30.0)});
+        vnav_engaged = 1;
+        vnav_phase = VnavPhase::Cruise;
+        cruise_altitude = 10000;
+        aircraft_state.indicated_altitude_ft = 10000.0;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 480.0;
+        descent_rate_used_fpm = 2000.0;
+        descent_tas_target = 240.0;
+        constrain(1, 10000.0, r.speed_kt, kPlain);
+        constrain(2, 10000.0, r.speed_kt, kPlain);
+        constrain(4, 4000.0, 250.0, kPlain);
+        at(offset("X", w1, 270.0, 20.0));
+        aircraft_state.map_heading_deg = 90.0;
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate); // the path laid on the profile made
+        const PathCorner& turn = lateral_path().at(2);
+        ASSERT_TRUE(turn.past_fix()) << r.speed_kt;
+        const double kt = r.reckoned_kt > 0.0 ? r.reckoned_kt : lateral_path().arc_kt[2];
+        if (r.reckoned_kt == 0.0) EXPECT_GT(kt, 312.0);
+        double aside = 0.0; // the legs run along the equator
+        for (const TurnStep& t : turn.steps)
+            aside = std::max(aside, std::fabs(t.at.lat) * 60.0);
+        EXPECT_NEAR(aside, 2.0 * hold_turn_radius_nm(kt), 0.1) << r.speed_kt;
+    }
 }
 
 } // namespace

@@ -154,12 +154,20 @@ void steer_on_leg(const FlyByArc* arc) {
 // shorter way to it, the other way from LNAV's steering (and from the turn
 // the path lays). Farther round than this, the bug leads the turn on LNAV's
 // side instead; the autopilot turns at its greatest rate either way.
+// Once led, the turn keeps its side while the command stays that far round:
+// at cruise speed the point steered for swings past the tail mid-turn, and
+// led the other way the aircraft rolled out and back.
 constexpr double kBugLeadMostDeg = 150.0;
+int bug_lead_side = 0;
 
 double bug_command(double command, double heading) {
     const double turn = fold_degrees_180(command - heading);
-    if (std::fabs(turn) <= kBugLeadMostDeg) return command;
-    const double led = fold_degrees_360(heading + (turn < 0.0 ? -kBugLeadMostDeg : kBugLeadMostDeg));
+    if (std::fabs(turn) <= kBugLeadMostDeg) {
+        bug_lead_side = 0;
+        return command;
+    }
+    if (bug_lead_side == 0) bug_lead_side = turn < 0.0 ? -1 : 1;
+    const double led = fold_degrees_360(heading + bug_lead_side * kBugLeadMostDeg);
     return led < 0.5 ? led + 360.0 : led;
 }
 
@@ -179,8 +187,10 @@ void steer_lnav(const FlyByArc* arc) {
 void output_heading_bug() {
     if (lnav_engaged != 1 || aircraft_state.snap_token_106 != 1 || in_hold_pattern()) {
         last_heading_bug_sent = 999; // the first pass back sends the heading again
+        bug_lead_side = 0;
         return;
     }
+    if (last_heading_bug_sent == 999) bug_lead_side = 0; // sent anew: no turn led yet
     if (direct_to_turn_direction == 0) {
         const int heading = heading_bug_value(bug_command(lnav_heading_command, aircraft_state.heading_deg),
                                               last_heading_bug_sent);

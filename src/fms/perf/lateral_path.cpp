@@ -63,6 +63,8 @@ double switch_at(int i, double turn_deg) {
 // 8 NM more than the aircraft flew). In steps, so that a speed wavering by a
 // knot does not make the path again.
 constexpr double kCornerTurnMostKt = 250.0;
+// A turn flown this much faster than it is reckoned at is miles wider.
+constexpr double kReckonedNearShare = 1.25;
 constexpr double kTurnSpeedStepKt = 5.0;
 double stepped_kt(double kt) {
     return std::round(kt / kTurnSpeedStepKt) * kTurnSpeedStepKt;
@@ -109,6 +111,7 @@ double wrapped(double deg) {
 }
 
 constexpr double kTurnStepNm = 0.05;
+constexpr double kLeadKeptDeg = 150.0;
 // Past this a turn is stepped no further (steering that never settles). A
 // reversal at cruise speed onto a leg beside the leg in runs past 200
 // degrees and rolls out over 55 NM: one stepped only 40 ended miles off its
@@ -140,6 +143,7 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
     Steered s;
     double nearest = 1e18;
     const double first = t.flown;
+    int side = 0;
     for (;; t.flown += kTurnStepNm) {
         double course = 0.0;
         const double to_fix = nm_between(fix, t.at, &course);
@@ -152,7 +156,12 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         const double steer_along = out_nm - nm_between(t.at, end) + look_ahead;
         double steer_course = 0.0;
         nm_between(t.at, toward(fix, end, steer_along), &steer_course);
-        const double wanted = wrapped(steer_course - t.heading);
+        double wanted = wrapped(steer_course - t.heading);
+        // Past a reversal's tail the point keeps the side turned (as LNAV
+        // leads the bug), not the shorter way back.
+        if (std::fabs(wanted) <= kLeadKeptDeg) side = 0;
+        else if (side == 0) side = wanted < 0.0 ? -1 : 1;
+        else if ((wanted < 0.0 ? -1 : 1) != side) wanted += side * 360.0;
         if (s.along >= out_nm || (s.off < kEstablishedOffNm && std::fabs(wanted) < kEstablishedDeg) ||
             t.flown - first >= kTurnLongestNm)
             break;
@@ -244,8 +253,22 @@ const TurnStep* sequenced_in_turn(const PathCorner& before, const PathCorner& c)
 // holds near enough.
 constexpr double kArcHeldShare = 0.9;
 
+// A reversal this sharp at the TO or beyond is reckoned at the speed its
+// fly-by arc would be (arcs_kt: the profile's there), where that is well
+// past the speed a turn ahead is held to (turns_reckoned_as_flown): at
+// cruise speed a reversal reckoned at 250 kt over 21 NM was flown over 65,
+// and the T/D laid on it stood 68 NM early. The TO's too: held again as it
+// became the TO, the path fell by the miles let go and the T/D jumped
+// behind the aircraft. Sharp turns short of a reversal stay held: one is
+// flown slowed for the descent, and reckoned at cruise speed its T/D was
+// laid late.
+constexpr double kReversalDeg = 170.0;
+bool reversal_at_profile_speed(double turn_deg, double profile_kt) {
+    return std::fabs(turn_deg) >= kReversalDeg && profile_kt > kCornerTurnMostKt * kReckonedNearShare;
+}
+
 PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
-                     const PathCorner* before = nullptr, double step_kt = 0.0) {
+                     const PathCorner* before = nullptr, double step_kt = 0.0, double profile_kt = 0.0) {
     PathCorner c;
     c.index = corner;
     c.next = next;
@@ -271,6 +294,7 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
     for (int k = corner + 1; k < next; ++k)
         across_gap = across_gap || is_unflown(active_plan[k]);
     if (!across_gap && turns_past_entry(corner, c.turn_deg)) {
+        if (reversal_at_profile_speed(c.turn_deg, profile_kt)) speed_kt = profile_kt;
         step_turn(c, hold_turn_radius_nm(speed_kt));
         // The turn before still turning when this place is sequenced: its
         // heading then decides which way LNAV turns this one; where it
@@ -621,8 +645,6 @@ PathSpot point_in_turn(const PathCorner& c, double into_nm) {
     return p;
 }
 
-// A turn flown this much faster than it is reckoned at is miles wider.
-constexpr double kReckonedNearShare = 1.25;
 bool turns_reckoned_as_flown() {
     return hold_speed_kt(aircraft_state.ground_speed_kt) <= kCornerTurnMostKt * kReckonedNearShare;
 }
@@ -999,7 +1021,8 @@ const LateralPath& lateral_path() {
                 i == from                                     ? flown
                 : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
                                                               : kCornerTurnMostKt,
-                &p.corners[static_cast<std::size_t>(before)]);
+                &p.corners[static_cast<std::size_t>(before)], 0.0,
+                i >= p.to ? p.arc_kt[static_cast<std::size_t>(i)] : 0.0);
         }
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
@@ -1065,7 +1088,10 @@ const LateralPath& lateral_path() {
                                         ? p.arc_kt[static_cast<std::size_t>(p.to)]
                                         : flown,
                                     from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
-                                    flown);
+                                    flown,
+                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                                        ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                                        : flown);
     }
     made_path = std::move(p);
     ++paths_made;
