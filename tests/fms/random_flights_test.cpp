@@ -670,8 +670,10 @@ TEST(RandomFlights, FixedSeedsOfTheNewKinds) {
         // Its reversal at fix 3 (FL230, 392 kt true) now reckoned at the
         // profile's 363 kt, not 250, the T/D lies past fix 3, and the hold
         // in the descent is due only with fix 3 or one before it the TO (not
-        // the last two legs): the flight draws none now, and flies clean.
+        // the last two legs): the flight draws none now, and flies clean;
+        // 3475 draws the hold in the descent in its place.
         {3452, 1, "a hold in the descent left at 19 500 ft: levelled at 14 151 ft on the way down"},
+        {3475, 1, "a hold in the descent on a route too short for its cruise altitude"},
         {128000932, 1,
          "a hold near a pole left onto a long leg: the path stood on to TP2, passed at 19 329 ft for 5600"},
         {130000681, 1, "the pilot's hold at a 4000 ft fix entered at 4840 ft: held there, left at 4689 ft"},
@@ -683,7 +685,7 @@ TEST(RandomFlights, FixedSeedsOfTheNewKinds) {
         for (std::size_t f = before; f < counts.faults.size(); ++f)
             counts.faults[f] += std::string(" (") + row.holds + ")";
     }
-    EXPECT_EQ(counts.holds[0] + counts.holds[1] + counts.holds[2] + counts.holds[3], 9);
+    EXPECT_EQ(counts.holds[0] + counts.holds[1] + counts.holds[2] + counts.holds[3], 10);
     expect_clean(counts);
 }
 
