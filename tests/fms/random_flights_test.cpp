@@ -579,6 +579,14 @@ const FixedSeed kFixedSeeds[] = {
      "reversals at FL410 out and back reckoned ahead at the profile's speed, not at 250 kt: the T/D "
      "where the descent begins, flown down to the end",
      true},
+    {194000008, 1,
+     "a fly-over SID fix turning 98 degrees, the T/D just past it: laid on the leg out, 0.5 NM off the "
+     "turn LNAV steered",
+     true},
+    {194000051, 1,
+     "the same as 183000069: out of the pilot's hold, the reversal still joining the leg in 1 NM aside "
+     "where the TO's fly-by arc began (taken up, flown 1 NM outside, VNAV levelled under the path)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -913,6 +913,36 @@ TEST_F(Vnav, ASharpTurnIsMeasuredAsTheAircraftTurnsPastItsFix) {
     }
 }
 
+// A fly-over W1 has no arc, however little it turns: LNAV sequences it and
+// steers onto the leg out, and the path lays that turn as it steers it. A
+// point halfway round it (where a T/D is placed) lies off both legs, not on
+// the leg out as a corner cut on its chord put it (0.5 NM from the aircraft
+// turning there, which began down 1.6 NM early; flight seed 194000008).
+TEST_F(Vnav, AFlyOverFixIsTurnedAsLnavSteersIt) {
+    for (const double turn : {60.0, 98.0}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
+        const PlanPoint w2 = offset("W2", w1, -turn, 20.0);
+        activate({w0, w1, w2, offset("W3", w2, -turn, 20.0)});
+        active_entry(1).flyover = 1;
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+        at(offset("X", w0, 0.0, 10.0));
+        aircraft_state.map_heading_deg = 0.0;
+        const PathCorner c = lateral_path().at(1);
+        ASSERT_TRUE(c.past_fix()) << turn;
+        double lat = 0.0, lon = 0.0;
+        int index = 0;
+        ASSERT_TRUE(point_in_turn(10.0 - c.a + c.turn_nm / 2.0, true, &lat, &lon, &index)) << turn;
+        // Off the line of each leg through W1 (the leg in north, the leg out
+        // `turn` degrees left of it).
+        double from_w1 = 0.0, bearing = 0.0;
+        gc_dist_course(w1.lat, w1.lon, lat, lon, &from_w1, &bearing);
+        EXPECT_GT(std::fabs(from_w1 * std::sin(radians(bearing))), 0.1) << turn;
+        EXPECT_GT(std::fabs(from_w1 * std::sin(radians(bearing + turn))), 0.1) << turn;
+    }
+}
+
 // A reversal at W1 (170 degrees) is turned past its fix, stepped from the
 // aircraft as LNAV sequences it, at 500 kt. Flown faster, it is stepped again
 // from where the aircraft is once its radius has moved by more than 1 %

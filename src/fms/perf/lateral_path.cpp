@@ -293,7 +293,12 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
     bool across_gap = false;
     for (int k = corner + 1; k < next; ++k)
         across_gap = across_gap || is_unflown(active_plan[k]);
-    if (!across_gap && turns_past_entry(corner, c.turn_deg)) {
+    // A fly-over place has no arc: LNAV sequences it and steers onto the leg
+    // out from there, as past a fix, however little it turns. Cut on its
+    // chord, a 98 degree turn put the T/D on the leg out where the aircraft
+    // still flew 0.5 NM aside it, and the descent began 1.6 NM early.
+    const bool flown_over = active_plan[corner].flyover == 1 && hold_mark(active_plan, corner) == 0;
+    if (!across_gap && (turns_past_entry(corner, c.turn_deg) || flown_over)) {
         if (reversal_at_profile_speed(c.turn_deg, profile_kt)) speed_kt = profile_kt;
         step_turn(c, hold_turn_radius_nm(speed_kt));
         // The turn before still turning when this place is sequenced: its
