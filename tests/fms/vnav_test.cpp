@@ -1038,7 +1038,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
 // round from its course at W2: the aircraft heading along it there is on its
 // way (no turn round onto it stepped from the aircraft), and one heading
 // back along it, though within a right angle of its course at W2, is turned
-// round onto it. Read at W2 the two were taken the other way about.
+// round onto it, and the distance on says so. Read at W2 the two were taken
+// the other way about.
 TEST_F(Vnav, NearAPoleHeadingAwayFromALegIsReadAbeamTheAircraft) {
     const struct {
         const char* what;
@@ -1065,6 +1066,9 @@ TEST_F(Vnav, NearAPoleHeadingAwayFromALegIsReadAbeamTheAircraft) {
         set_flown_to(3);
         intercept_armed = 1; // as sequencing leaves it
         EXPECT_EQ(lateral_path().from_turn.from_aircraft, r.turned_round) << r.what;
+        bool turning_back = false;
+        path_distance_to(3, &turning_back);
+        EXPECT_EQ(turning_back, r.turned_round) << r.what;
     }
 }
 
