@@ -217,6 +217,25 @@ TEST_F(Sequencing, APassingTimeWaitsForTheTurnPastTheFrom) {
     }
 }
 
+// A right angle at P1 flown on its fly-by arc, whose middle passes P1
+// farther off than the switching distance: P1 is sequenced there, and its
+// passing time stamped at the moment it is (it was never within the
+// distance, and had none).
+TEST_F(Sequencing, AToPassedRoundItsArcGetsItsPassingTime) {
+    WptChgDist = 0.5;
+    WptChgSecs = 0.0;
+    AdjustTurnDistforAngle = 0;
+    const std::vector<PlanPoint> plan = northbound(90.0);
+    const PlanPoint start = offset("A", plan[1], 180.0, 8.0);
+    place(start.lat, start.lon, 0.0);
+    activate(plan);
+    ASSERT_TRUE(pass_until([] { return to_waypoint_index == 2; }, 5000));
+    ASSERT_GT(distance_to_to_prev_nm, switch_distance); // passed on the arc
+    const std::string& stamped = passing_time(active_plan[1]);
+    ASSERT_EQ(stamped.size(), 5u);
+    EXPECT_EQ(stamped.substr(0, 2) + stamped.substr(3, 2) + "Z", last_passed_time_text); // as sequenced
+}
+
 TEST_F(Sequencing, AWaypointBehindIsSequencedByTheCourseReversalCheck) {
     WptChgDist = 0.5;
     host::aircraft().ap_master = false; // heading mode on, but the aircraft flies straight on
