@@ -109,6 +109,23 @@ void step_to(int index, const char* where) {
     edit.set_to(index);
 }
 
+// Sequencing waits on the far side of a turn past the FROM, inside the
+// switching distance: the TO is not reached from there (the course reversal
+// check passes it when it lies behind).
+bool waits_in_turn_past_from() {
+    return discontinuity_stop_index != to_waypoint_index && distance_to_to_nm >= 0.0 && turning_past_from();
+}
+
+// The TO's passing time, once, as sequencing reaches or passes it (a hold's
+// fix first reached is stamped though the pattern keeps it the TO).
+void stamp_passed(const RouteWaypoint& to) {
+    if (aircraft_state.ground_speed_kt <= 65.0 || !passing_time(to).empty()) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02.0f:%02.0f", aircraft_state.zulu_hours, aircraft_state.zulu_minutes);
+    plan_marks.stamp(to, text);
+    publish_flown_plan();
+}
+
 } // namespace
 
 void check_course_reversal() {
@@ -142,13 +159,8 @@ void check_course_reversal() {
 }
 
 void stamp_passing_time() {
-    if (!(switch_distance > distance_to_to_nm) || aircraft_state.ground_speed_kt <= 65.0) return;
-    const RouteWaypoint& to = active_plan[to_waypoint_index];
-    if (!passing_time(to).empty()) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02.0f:%02.0f", aircraft_state.zulu_hours, aircraft_state.zulu_minutes);
-    plan_marks.stamp(to, text);
-    publish_flown_plan();
+    if (!(switch_distance > distance_to_to_nm) || waits_in_turn_past_from()) return;
+    stamp_passed(active_plan[to_waypoint_index]);
 }
 
 void settle_to_waypoint() {
@@ -180,7 +192,7 @@ void sequence_to_waypoint() {
     if (lnav_engaged != 1 && SequenceFPlanWpts != 1) return;
     // Not from the far side of a turn past the FROM (unless the course
     // reversal check passes it: inside the turn it is never reached).
-    if (!stopped && !passed_on_arc && distance_to_to_nm >= 0.0 && turning_past_from()) return;
+    if (!passed_on_arc && waits_in_turn_past_from()) return;
     // Parked or taxiing, the aircraft flies no leg yet: a fix near the
     // airport (or one a reversal's turn anticipation reaches) stays the TO,
     // so the first leg, or a SID put in before it, is flown after take-off.
@@ -204,6 +216,9 @@ void sequence_to_waypoint() {
     if (!stopped) {
         if (flight_phase < kFlightPhaseEndFlight) write_flight_log(kFlightLogWaypoint);
         stamp_last_passed(active_plan[to_waypoint_index]);
+        // Passed round its arc beyond the switching distance, the TO had no
+        // time stamped yet.
+        stamp_passed(active_plan[to_waypoint_index]);
         ++waypoints_passed;
     }
     if (is_unflown(active_plan[to_waypoint_index + 1])) {

@@ -194,6 +194,23 @@ TEST(GcDestinationPoint, NorthAsZeroOr360AntimeridianAndPoles) {
     EXPECT_NEAR(lon_a, 151.25, 1e-12);
 }
 
+// The course abeam a point: constant on the equator; over the pole from
+// 80N 0E to 80N 180E north before it and south past it; at the top of the
+// circle from 80N 0E to 80N 150E (75E by symmetry) due east; the course at
+// the start behind it and the course of arrival past its end.
+TEST(GcCourseAbeam, IsTheLegsCourseWhereThePointStandsAbeam) {
+    const struct {
+        double lat1, lon1, lat2, lon2, lat, lon, course;
+    } rows[] = {
+        {0.0, 0.0, 0.0, 10.0, 1.0, 5.0, 90.0},      {80.0, 0.0, 80.0, 180.0, 88.0, 0.0, 360.0},
+        {80.0, 0.0, 80.0, 180.0, 88.0, 180.0, 180.0}, {80.0, 0.0, 80.0, 150.0, 89.0, 75.0, 90.0},
+        {80.0, 0.0, 80.0, 180.0, 70.0, 0.0, 360.0},   {80.0, 0.0, 80.0, 180.0, 70.0, 180.0, 180.0},
+    };
+    for (const auto& r : rows)
+        EXPECT_LT(course_gap(gc_course_abeam(r.lat1, r.lon1, r.lat2, r.lon2, r.lat, r.lon), r.course), 1e-6)
+            << r.lat << "," << r.lon << " abeam " << r.lat1 << "," << r.lon1 << " -> " << r.lat2 << "," << r.lon2;
+}
+
 TEST(FlooredMod, TakesTheSignOfTheDivisor) {
     EXPECT_DOUBLE_EQ(floored_mod(370.0, 360.0), 10.0);
     EXPECT_DOUBLE_EQ(floored_mod(-10.0, 360.0), 350.0);

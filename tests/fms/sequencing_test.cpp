@@ -182,6 +182,60 @@ TEST_F(Sequencing, NeedsLnavOrTheSettingAndTakesThePreviousPassDistance) {
     EXPECT_EQ(intercept_armed, 1);
 }
 
+// P2 2 NM on after a hairpin at P1, within the switching distance as the
+// aircraft passes P1: its passing time is stamped as sequencing reaches it,
+// not while the aircraft still turns past P1 heading away from it (there
+// sequencing waits, and the time shown was that of P1).
+TEST_F(Sequencing, APassingTimeWaitsForTheTurnPastTheFrom) {
+    WptChgDist = 3.0;
+    WptChgSecs = 0.0;
+    AdjustTurnDistforAngle = 0;
+    const struct {
+        const char* what;
+        double off_course_to_p2; // the heading off the course to P2
+        const char* stamped;
+    } rows[] = {{"turning past P1", 180.0, ""}, {"round, heading for P2", 0.0, "12:34"}};
+    for (const auto& r : rows) {
+        std::vector<PlanPoint> plan{kOrigin, offset("P1", kOrigin, 0.0, 10.0)};
+        plan.push_back(offset("P2", plan[1], 175.0, 2.0));
+        plan.push_back(offset("P3", plan[2], 175.0, 10.0));
+        const PlanPoint here = offset("A", plan[1], 0.0, 0.5);
+        double nm = 0.0, to_p2 = 0.0;
+        gc_dist_course(here.lat, here.lon, plan[2].lat, plan[2].lon, &nm, &to_p2);
+        place(here.lat, here.lon, to_p2 + r.off_course_to_p2);
+        pass();
+        activate(plan);
+        set_flown_to(2);
+        set_to_position(GeoPosition{plan[2].lat, plan[2].lon});
+        aircraft_state.zulu_hours = 12.0;
+        aircraft_state.zulu_minutes = 34.0;
+        update_leg_geometry();
+        update_switch_distance();
+        ASSERT_LT(distance_to_to_nm, switch_distance) << r.what;
+        stamp_passing_time();
+        EXPECT_EQ(passing_time(active_plan[2]), r.stamped) << r.what;
+    }
+}
+
+// A right angle at P1 flown on its fly-by arc, whose middle passes P1
+// farther off than the switching distance: P1 is sequenced there, and its
+// passing time stamped at the moment it is (it was never within the
+// distance, and had none).
+TEST_F(Sequencing, AToPassedRoundItsArcGetsItsPassingTime) {
+    WptChgDist = 0.5;
+    WptChgSecs = 0.0;
+    AdjustTurnDistforAngle = 0;
+    const std::vector<PlanPoint> plan = northbound(90.0);
+    const PlanPoint start = offset("A", plan[1], 180.0, 8.0);
+    place(start.lat, start.lon, 0.0);
+    activate(plan);
+    ASSERT_TRUE(pass_until([] { return to_waypoint_index == 2; }, 5000));
+    ASSERT_GT(distance_to_to_prev_nm, switch_distance); // passed on the arc
+    const std::string& stamped = passing_time(active_plan[1]);
+    ASSERT_EQ(stamped.size(), 5u);
+    EXPECT_EQ(stamped.substr(0, 2) + stamped.substr(3, 2) + "Z", last_passed_time_text); // as sequenced
+}
+
 TEST_F(Sequencing, AWaypointBehindIsSequencedByTheCourseReversalCheck) {
     WptChgDist = 0.5;
     host::aircraft().ap_master = false; // heading mode on, but the aircraft flies straight on

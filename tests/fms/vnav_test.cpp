@@ -1065,6 +1065,44 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     }
 }
 
+// Aside a long leg over 80N, 800 NM along it, its course there 129 degrees
+// round from its course at W2: the aircraft heading along it there is on its
+// way (no turn round onto it stepped from the aircraft), and one heading
+// back along it, though within a right angle of its course at W2, is turned
+// round onto it, and the distance on says so. Read at W2 the two were taken
+// the other way about.
+TEST_F(Vnav, NearAPoleHeadingAwayFromALegIsReadAbeamTheAircraft) {
+    const struct {
+        const char* what;
+        double turned; // the heading off the leg's course abeam the aircraft
+        bool turned_round;
+    } rows[] = {{"along the leg", 0.0, false}, {"back along the leg", 180.0, true}};
+    for (const auto& r : rows) {
+        const PlanPoint w2{"W2", 80.0, 0.0}, w3{"W3", 80.0, 150.0};
+        double nm = 0.0, out = 0.0;
+        gc_dist_course(w2.lat, w2.lon, w3.lat, w3.lon, &nm, &out);
+        const PlanPoint w1 = offset("W1", w2, out + 220.0, 50.0);
+        activate({offset("W0", w1, out + 220.0, 50.0), w1, w2, w3});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 450.0;
+        PlanPoint abeam{"A", 0.0, 0.0};
+        gc_point_toward(w2.lat, w2.lon, w3.lat, w3.lon, 800.0, &abeam.lat, &abeam.lon);
+        double there = 0.0;
+        gc_dist_course(abeam.lat, abeam.lon, w3.lat, w3.lon, &nm, &there);
+        ASSERT_GT(std::fabs(std::remainder(there - out, 360.0)), 120.0);
+        at(offset("X", abeam, there + 90.0, 3.0));
+        aircraft_state.map_heading_deg = std::fmod(there + r.turned, 360.0);
+        set_flown_to(2);
+        lateral_path();
+        set_flown_to(3);
+        intercept_armed = 1; // as sequencing leaves it
+        EXPECT_EQ(lateral_path().from_turn.from_aircraft, r.turned_round) << r.what;
+        bool turning_back = false;
+        path_distance_to(3, &turning_back);
+        EXPECT_EQ(turning_back, r.turned_round) << r.what;
+    }
+}
+
 // A reversal at W1 onto a leg too short to join (2 NM to W2) ends off it
 // and joins the leg W2-W3 from there: the way to W3 is the rest of the turn,
 // the join and the leg on from where the join ends, whatever W2's own turn

@@ -156,21 +156,18 @@ namespace {
 
 // Whether LNAV is turning the aircraft around onto the active leg (from
 // `start` to entry `to`): its true heading more than a right angle off the
-// leg's course at both ends. So it is inside a sharp corner whose leg out it
+// leg's course abeam it (near a pole the course at either end is no measure
+// far along a long leg). So it is inside a sharp corner whose leg out it
 // sequenced as well (shorter than the switching distance), the corner no
 // longer the FROM's; or turning for a leg behind it. A hold's pattern flies
 // against its leg by design.
 bool heading_against_leg(const Spot& start, int to) {
     if (lnav_engaged != 1 || (hold_armed != 0 && holding_active != 0)) return false;
-    double out = 0.0, back = 0.0;
-    nm_between(start, spot(to), &out);
-    nm_between(spot(to), start, &back);
-    const double heading = aircraft_state.map_heading_deg;
-    const auto off = [heading](double course) {
-        const double d = std::fmod(std::fabs(heading - course), 360.0);
-        return d > 180.0 ? 360.0 - d : d;
-    };
-    return off(out) > 90.0 && off(back + 180.0) > 90.0;
+    const Spot end = spot(to);
+    const double course =
+        gc_course_abeam(start.lat, start.lon, end.lat, end.lon, aircraft_state.plat, aircraft_state.plon);
+    const double d = std::fmod(std::fabs(aircraft_state.map_heading_deg - course), 360.0);
+    return (d > 180.0 ? 360.0 - d : d) > 90.0;
 }
 
 // Whether LNAV, flying straight to the TO, is turning the aircraft around

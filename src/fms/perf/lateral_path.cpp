@@ -794,9 +794,10 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
                       const PathSpot& here) {
     // Only after a turn past the place before: one that ended short of its
     // leg out, or one the aircraft flew wider than it was reckoned; or
-    // heading away from the leg.
-    double leg_course = 0.0;
-    nm_between(spot(from), spot(to), &leg_course);
+    // heading away from the leg, its course read abeam the aircraft (near a
+    // pole its course where it starts is no measure far along it).
+    const double leg_course =
+        gc_course_abeam(spot(from).lat, spot(from).lon, spot(to).lat, spot(to).lon, here.lat, here.lon);
     const bool heading_away = std::fabs(wrapped(aircraft_state.map_heading_deg - leg_course)) > 90.0;
     if (!(turned_before.past_fix() && turned_before.next == from) && !heading_away) return false;
     // A hold's fix is left round its pattern, not joined from aside.
