@@ -575,6 +575,10 @@ const FixedSeed kFixedSeeds[] = {
      "out of a hold in the descent, the turn out meeting the leg at the TO inside its fly-by arc: laid "
      "from where LNAV sequences the TO, not along the corner's chord",
      true},
+    {176000120, 1,
+     "a GNS direct-to a fix 60 NM behind in cruise: flown straight to it from the turn round to it, the "
+     "path and the T/D on that way, not on the leg from where the direct-to was made 12 NM aside",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
