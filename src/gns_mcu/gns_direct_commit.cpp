@@ -4,6 +4,7 @@
 // DIRECT entry at the present position before the chosen waypoint and, when
 // the pilot asked for the longer turn, the autopilot's heading forces it.
 #include "data/airport_procedures.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
@@ -90,6 +91,9 @@ void look_up_typed_identifier() {
     }
 }
 
+// Farther off the nose than this the fix is behind the wing line.
+constexpr double kFixBehindDeg = 90.0;
+
 // The turn into the direct leg: the shorter one, unless the pilot asked for
 // the other side, which a selected heading 160 degrees round forces.
 void force_turn() {
@@ -98,6 +102,18 @@ void force_turn() {
     gc_dist_course(a.plat, a.plon, to_position.lat, to_position.lon, &distance, &course);
     double magnetic = course - a.magvar;
     if (magnetic < 0.5) magnetic += 360.0;
+    // A fix behind, beyond the turn's diameter, is flown to straight from
+    // the turn round to it: the turn ends its own diameter aside the leg
+    // from where the direct-to was made, and intercepting that leg LNAV
+    // swung on out 10 NM before it let go, the path measured on the leg
+    // beside it. Nearer, the turn round is stepped onto that leg.
+    const double across_nm = 2.0 * hold_turn_radius_nm(hold_speed_kt(a.ground_speed_kt));
+    direct_straight_to_id = 0;
+    if (std::fabs(fold_degrees_180(magnetic - a.heading_deg)) > kFixBehindDeg && distance > across_nm &&
+        to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last) {
+        intercept_armed = 0;
+        direct_straight_to_id = active_plan[to_waypoint_index].id;
+    }
     const int side = turn_direction(magnetic, a.heading_deg);
     // The long way round is imposed until the heading reaches the other side
     // of the course.

@@ -224,9 +224,26 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
     return s;
 }
 
+void FlownPath::turn_toward(const Fix& fix, double heading, double radius_nm) {
+    const double step = 0.05, most = degrees(step / radius_nm);
+    double at_lat = points_.back().lat, at_lon = points_.back().lon;
+    const double side = wrap180(polar(at_lat, at_lon, fix.lat, fix.lon).course - heading) < 0.0 ? -1.0 : 1.0;
+    int unlaid = 0;
+    for (double turned = 0.0; turned < 360.0; turned += most) {
+        const double error = wrap180(polar(at_lat, at_lon, fix.lat, fix.lon).course - heading);
+        if (error * side <= most) break;
+        heading += side * most;
+        gc_destination_point(at_lat, at_lon, heading, step, &at_lat, &at_lon);
+        if (++unlaid < 5) continue;
+        add(at_lat, at_lon);
+        unlaid = 0;
+    }
+    if (unlaid > 0) add(at_lat, at_lon);
+}
+
 void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg_start,
                       const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
-                      bool turning_past_start, bool first_sequenced) {
+                      bool turning_past_start, bool first_sequenced, bool direct_behind) {
     points_.clear();
     crossings_.clear();
     arcs_.clear();
@@ -238,7 +255,10 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
     bool on_leg = false, joining = false, turning = false, steered = false;
     std::size_t first = 0; // the first fix of `ahead` the path flies to
     double heading = 0.0;  // where a turn past a fix ended aside its leg out
-    if (leg_start != nullptr) {
+    if (direct_behind) {
+        add(lat, lon);
+        turn_toward(to, heading_now, radius_nm);
+    } else if (leg_start != nullptr) {
         const Polar leg = polar(leg_start->lat, leg_start->lon, to.lat, to.lon);
         const Beside me = beside(leg_start->lat, leg_start->lon, leg.course, lat, lon);
         // Sequenced in a turn past the leg's start, well aside the leg: it
@@ -292,7 +312,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             on_leg = true;
         }
     }
-    if (!on_leg && !joining && first == 0) add(lat, lon);
+    if (!on_leg && !joining && first == 0 && !direct_behind) add(lat, lon);
     if (on_leg && !steered && ahead.size() > 1 &&
         (first_sequenced || polar(lat, lon, to.lat, to.lon).nm <= kPastFromNm)) {
         const Polar back = polar(to.lat, to.lon, leg_start->lat, leg_start->lon);

@@ -20,7 +20,12 @@
 //          course abeam it (a change of plan left it there), steers onto
 //          the active leg from where it is, on its heading, at its turn
 //          radius now (a turn flown while the climb speeds it up widens as
-//          it goes).
+//          it goes). Before all these: after a direct-to a fix more than
+//          kHeadingAwayDeg off the aircraft's heading as it was made and
+//          farther than its turn's diameter, the aircraft turns toward the
+//          fix the shorter way at its turn radius and flies straight to it
+//          from there, until it is sequenced (laid again on the way, from
+//          where the aircraft is then).
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs (joined past its
@@ -81,7 +86,7 @@ class FlownPath {
     // sequenced the first fix of `ahead` (its turn not crossed yet).
     void build(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
                double radius_nm, bool sequenced_in_turn = false, bool turning_past_start = false,
-               bool first_sequenced = false);
+               bool first_sequenced = false, bool direct_behind = false);
     // Whether the turn at b from the leg from a onto the leg to c is turned
     // past b (not flown by on an arc).
     static bool turned_past(const Fix& a, const Fix& b, const Fix& c);
@@ -126,6 +131,9 @@ class FlownPath {
         bool at_end = false, turning = false;
     };
     Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm);
+    // Turned from the last point on `heading` toward `fix` the shorter way
+    // until heading for it.
+    void turn_toward(const Fix& fix, double heading, double radius_nm);
     // The arc of `radius_nm` round fix `fix` from `tangent_nm` before it on
     // the leg in (true course `in_course` at the fix), turning `turn_deg`;
     // its first `joined_nm` left out (the path joined it there).

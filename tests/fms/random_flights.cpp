@@ -1441,6 +1441,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     // it is until the next fix is sequenced (laid abeam, the path ran on
     // the leg 7 NM beside the aircraft still turning onto it).
     int joining_to_id = -1;
+    // The TO of a direct-to made to a fix behind (flown straight to from the
+    // turn round to it).
+    int direct_behind_id = -1;
     const auto lay_path = [&] {
         const double radius = path_radius = turn_radius();
         // From the fix just sequenced while the path has not crossed it.
@@ -1467,7 +1470,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                    ahead.front());
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
-                         relay_in_turn && first == to_waypoint_index, first < to_waypoint_index);
+                         relay_in_turn && first == to_waypoint_index, first < to_waypoint_index,
+                         first == to_waypoint_index && active_plan[first].id == direct_behind_id);
         if (track.path.joins_aside()) joining_to_id = active_plan[to_waypoint_index].id;
         relay_in_turn = false;
         track.along = along_was = track.path.start_nm();
@@ -2054,6 +2058,12 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             plan_changed = true;
             if (gns_direct_ahead(at, faults)) {
                 ++counts.gns_direct_ahead;
+                double to_nm = 0.0, to_course = 0.0;
+                gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[to_waypoint_index].lat,
+                               active_plan[to_waypoint_index].lon, &to_nm, &to_course);
+                const double off_nose = std::fmod(std::fabs(to_course - aircraft_state.map_heading_deg), 360.0);
+                if (std::min(off_nose, 360.0 - off_nose) > kHeadingAwayDeg && to_nm > 2.0 * turn_radius())
+                    direct_behind_id = active_plan[to_waypoint_index].id;
                 counts.gns_direct_past_to += direct_past_to ? 1 : 0;
                 // The DIRECT entry moved the TO and every entry after it up one,
                 // and its legs lengthened the route before them: the ends ahead

@@ -587,6 +587,10 @@ const FixedSeed kFixedSeeds[] = {
      "the same as 183000069: out of the pilot's hold, the reversal still joining the leg in 1 NM aside "
      "where the TO's fly-by arc began (taken up, flown 1 NM outside, VNAV levelled under the path)",
      true},
+    {176000120, 1,
+     "a GNS direct-to a fix 60 NM behind in cruise: flown straight to it from the turn round to it, the "
+     "path and the T/D on that way, not on the leg from where the direct-to was made 12 NM aside",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -7,8 +7,10 @@
 #include "data/aircraft_settings.h"
 #include "data/airport_procedures.h"
 #include "data/module_settings.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/guidance/route_progress.h"
+#include "fms/math/nav_math.h"
 #include "fms/perf/autopilot_targets.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/lateral_path.h"
@@ -24,6 +26,7 @@
 #include "fms/plan/vertical_state.h"
 #include "fms/units/cdu_text.h"
 #include "plan_builder.h"
+#include "turn_then_line.h"
 #include "sim/key_events.h"
 
 #include <algorithm>
@@ -833,7 +836,8 @@ TEST_F(Vnav, SequencedWideOfAFlyByAfterAReversalItsArcIsNeverPickedUp) {
 // A route put in place with the aircraft where it is (W1 the TO, its leg
 // from W0 due east 30 NM, W2 straight on): LNAV intercepts the leg from within 10 NM of it
 // while the intercept is armed, else flies straight to W1; the path to W1,
-// along the legs and along the path, is the one it flies.
+// along the legs and along the path, is the one it flies (straight to W1,
+// the turn round to it from the heading, north, first).
 TEST_F(Vnav, TheWayToTheToOfARoutePutInPlaceIsTheOneLnavFlies) {
     struct Row {
         const char* what;
@@ -858,12 +862,17 @@ TEST_F(Vnav, TheWayToTheToOfARoutePutInPlaceIsTheOneLnavFlies) {
         activate({w0, w1, offset("W2", w1, 90.0, 30.0)});
         intercept_armed = r.armed;
         at(offset("X", offset("X", w0, 90.0, r.along), 180.0, r.right));
-        const double straight = nm_between(aircraft_state.plat, aircraft_state.plon, w1.lat, w1.lon);
+        aircraft_state.map_heading_deg = 0.0;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 250.0;
+        double straight = 0.0, bearing = 0.0;
+        gc_dist_course(aircraft_state.plat, aircraft_state.plon, w1.lat, w1.lon, &straight, &bearing);
         const double expected = r.straight ? straight : std::fabs(30.0 - r.along);
+        const double way =
+            r.straight ? turn_then_line_nm(0.0, bearing, straight, hold_turn_radius_nm(250.0)) : expected;
         EXPECT_EQ(flies_straight_to_to(), r.straight) << r.what;
         EXPECT_NEAR(distance_ahead_to(1), expected, 0.1) << r.what;
-        EXPECT_NEAR(path_distance_through(1), expected, 0.1) << r.what;
-        EXPECT_NEAR(path_distance_through(2), expected + 30.0, 0.1) << r.what;
+        EXPECT_NEAR(path_distance_through(1), way, 0.1) << r.what;
+        EXPECT_NEAR(path_distance_through(2), way + 30.0, 0.1) << r.what;
         // A direct-to flies its own leg from where it was made.
         direct_to_active = 1;
         direct_to_origin = GeoPosition{aircraft_state.plat, aircraft_state.plon};

@@ -5,15 +5,18 @@
 
 #include "data/module_settings.h"
 #include "data/nav_database.h"
+#include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/math/nav_math.h"
 #include "fms/nav/nearby_lists.h"
+#include "fms/perf/flown_route.h"
 #include "fms/plan/gns_choices.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/route_plan.h"
 #include "fms/plan/selection_texts.h"
 #include "fms/plan_builder.h"
+#include "fms/turn_then_line.h"
 #include "fms/units/gns_unit_state.h"
 #include "gns_mcu/gns_direct.h"
 #include "sim/aircraft_state.h"
@@ -134,6 +137,39 @@ TEST_F(GnsDirect, ATurnAgainstTheShorterSideIsForcedByTheSelectedHeading) {
             EXPECT_EQ(events[0].parameter, row.selected_heading);
         }
         EXPECT_EQ(direct_to_turn_direction, row.forced) << row.choice;
+    }
+}
+
+// A direct-to a fix behind (more than a right angle off the nose) is flown
+// straight to it from the turn round to it, the shorter way: the path
+// measures that way, not the leg from where the direct-to was made. A fix
+// off the nose within a right angle is flown on that leg.
+TEST_F(GnsDirect, AFixBehindIsFlownStraightToFromTheTurnRoundToIt) {
+    const struct {
+        double heading, fix_lon;
+        bool straight;
+    } rows[] = {{90.0, 1.0, false}, {0.0, 1.0, false}, {270.0, 1.0, true}, {150.0, -1.0, true}, {30.0, -1.0, true}};
+    for (const auto& row : rows) {
+        host::aircraft().lat_deg = 0.0;
+        host::aircraft().lon_deg = 0.0;
+        host::aircraft().magvar_deg = 0.0;
+        host::aircraft().true_heading_deg = row.heading;
+        set_active_plan({{"ORIG", 0.0, -5.0, "WPT"}, {"FIX", 0.0, row.fix_lon, "WPT"}}, 1);
+        gns_state = GNS_FLIGHT_PLAN;
+        lnav_engaged = 1;
+        intercept_armed = 1;
+        frames(1);
+        direct_to_turn_text = "DEFAULT";
+        press("DIRECT ENT");
+        ASSERT_EQ(active_plan[to_waypoint_index].ident, "FIX") << row.heading;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 450.0;
+        aircraft_state.map_heading_deg = row.heading;
+        double nm = 0.0, bearing = 0.0;
+        gc_dist_course(aircraft_state.plat, aircraft_state.plon, 0.0, row.fix_lon, &nm, &bearing);
+        EXPECT_EQ(flies_straight_to_to(), row.straight) << row.heading;
+        EXPECT_NEAR(path_distance_to(to_waypoint_index),
+                    row.straight ? turn_then_line_nm(row.heading, bearing, nm, hold_turn_radius_nm(450.0)) : nm, 0.1)
+            << row.heading;
     }
 }
 

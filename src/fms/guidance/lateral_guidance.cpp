@@ -36,6 +36,7 @@ int intercept_armed = 0;
 int sequenced_to_index = -1;
 GeoPosition sequenced_to_fix;
 int joined_from_aside_id = 0;
+int direct_straight_to_id = 0;
 
 int direct_to_active = 0;
 GeoPosition direct_to_origin;
@@ -113,6 +114,8 @@ bool flies_straight_to_to() {
     const int to = to_waypoint_index;
     if (to < 1 || to > active_plan_last || direct_to_active == 1) return false;
     if (hold_armed != 0 && holding_active != 0) return false;
+    if (intercept_armed != 1 && direct_straight_to_id != 0 && active_plan[to].id == direct_straight_to_id)
+        return true;
     // Swung wide of the corner it sequenced the TO at (or of the turn onto
     // a leg it joins from aside), the aircraft is in that turn: its own
     // measure holds there.

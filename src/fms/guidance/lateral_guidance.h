@@ -63,6 +63,13 @@ extern GeoPosition sequenced_to_fix;
 // descent laid on it still went round the turn.
 extern int joined_from_aside_id;
 
+// The entry (id; 0 for none) of a TO a direct-to was made to from well
+// away with the fix behind: LNAV flies straight to it from the turn round
+// to it, not onto the leg from where the direct-to was made (the leg before
+// may run into that DIRECT entry the other way, a reversal the path would
+// step and LNAV hold), until the TO moves on.
+extern int direct_straight_to_id;
+
 // Whether LNAV turns onto the active leg however wide it swings (within its
 // reach): the TO is the one it sequenced, or one it joins from aside.
 bool turning_onto_to_leg();

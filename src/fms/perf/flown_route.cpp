@@ -210,10 +210,15 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
     const Spot prev = path.to_corner.from;
     double in_course = path.to_corner.in_course;
     const double leg = path.to_corner.in_nm;
-    // Flown straight to the TO, the aircraft is as far as the line to it;
-    // else as far as it stands along the leg it intercepts.
+    // Flown straight to the TO, the aircraft is as far as the turn round to
+    // it and the line from there (a direct-to a fix behind turns through
+    // half a circle first); else as far as it stands along the leg it
+    // intercepts.
     const bool straight = flies_straight_to_to();
-    double d = straight ? nm_between(here, spot(to)) : leg - along(prev, spot(to), here);
+    const StraightToFix way = straight && lnav_engaged == 1
+                                  ? straight_to_fix(here, aircraft_state.map_heading_deg, spot(to))
+                                  : StraightToFix{nm_between(here, spot(to)), 0.0, here, here};
+    double d = straight ? way.nm : leg - along(prev, spot(to), here);
     // Just past a corner at the leg's start the aircraft flies its chord
     // until it joins the leg; off the leg (doubling back, joining, turning
     // around) it is as far as it stands along it.
@@ -551,9 +556,10 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
         if (index != nullptr) *index = entry;
         return true;
     };
-    // In the turn past the FROM still.
+    // In the turn past the FROM still (not flying straight to the TO, as
+    // the walk of the path has it).
     const int from = previous_place(active_plan, to);
-    if (!ahead && direct_to_active != 1 && from >= 1) {
+    if (!ahead && direct_to_active != 1 && from >= 1 && !flies_straight_to_to()) {
         const PathCorner& c = path.from_corner(from);
         if (c.exists && c.next == to && c.past_fix()) {
             const double progress = turn_progress(c, Spot{aircraft_state.plat, aircraft_state.plon},

@@ -4,6 +4,7 @@
 #include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/math/air_data.h"
+#include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
@@ -677,6 +678,62 @@ double radius_flown_nm() {
                            : ground;
     return hold_turn_radius_nm(air) * ground / air;
 }
+
+} // namespace
+
+StraightToFix straight_to_fix(const PathSpot& here, double heading, const PathSpot& fix, double along_nm) {
+    StraightToFix way;
+    double nm = 0.0, course = 0.0;
+    gc_dist_course(here.lat, here.lon, fix.lat, fix.lon, &nm, &course);
+    way.nm = nm;
+    way.turn_end = way.at = here;
+    const double radius = radius_flown_nm();
+    // Laid flat about the aircraft (x east, y north), stepped a degree of
+    // the turn at a time.
+    constexpr double kStepDeg = 1.0;
+    const double fx = nm * std::sin(radians(course)), fy = nm * std::cos(radians(course));
+    const double side = fold_degrees_180(course - heading) < 0.0 ? -1.0 : 1.0;
+    const double step_nm = radius * radians(kStepDeg);
+    const auto spot_at = [&here](double x, double y) {
+        PathSpot p = here;
+        if (std::hypot(x, y) > 1e-9)
+            gc_destination_point(here.lat, here.lon, degrees(std::atan2(x, y)), std::hypot(x, y), &p.lat, &p.lon);
+        return p;
+    };
+    double x = 0.0, y = 0.0, turned_nm = 0.0;
+    bool placed = false;
+    for (int k = 0; radius > 0.0 && std::isfinite(heading) && k < 360; ++k) {
+        const double off = fold_degrees_180(degrees(std::atan2(fx - x, fy - y)) - heading);
+        if (off * side <= kStepDeg / 2.0) {
+            way.turn_nm = turned_nm;
+            way.turn_end = spot_at(x, y);
+            double line = 0.0;
+            gc_dist_course(way.turn_end.lat, way.turn_end.lon, fix.lat, fix.lon, &line, &course);
+            way.nm = turned_nm + line;
+            if (!placed)
+                gc_point_toward(way.turn_end.lat, way.turn_end.lon, fix.lat, fix.lon,
+                                std::min(along_nm - turned_nm, line), &way.at.lat, &way.at.lon);
+            return way;
+        }
+        const double mid = heading + side * kStepDeg / 2.0;
+        if (!placed && along_nm < turned_nm + step_nm) {
+            const double part = std::max(0.0, along_nm - turned_nm);
+            way.at = spot_at(x + part * std::sin(radians(mid)), y + part * std::cos(radians(mid)));
+            placed = true;
+        }
+        x += step_nm * std::sin(radians(mid));
+        y += step_nm * std::cos(radians(mid));
+        heading += side * kStepDeg;
+        turned_nm += step_nm;
+    }
+    // Circled without heading for it (inside the turn): the line.
+    way.turn_nm = 0.0;
+    way.turn_end = here;
+    gc_point_toward(here.lat, here.lon, fix.lat, fix.lon, std::min(along_nm, nm), &way.at.lat, &way.at.lon);
+    return way;
+}
+
+namespace {
 
 // LNAV's turn from the aircraft onto the leg from place `from` to the TO, as
 // it steers it, at the speed flown.

@@ -187,6 +187,19 @@ bool on_arc_way(const PathCorner& c, const PathSpot& here, double* left);
 // it, where it has one).
 PathSpot point_in_turn(const PathCorner& c, double into_nm);
 
+// The way an aircraft at `here` on true heading `heading` flies straight to
+// `fix`: round the shorter way at the radius it turns at now until it heads
+// for the fix (`turn_nm` of it, ending at `turn_end`), then the line from
+// there; `nm` in all. The line from `here` where the fix lies inside that
+// turn. With `along_nm` given, `at` is the point that far along the way.
+struct StraightToFix {
+    double nm = 0.0;
+    double turn_nm = 0.0;
+    PathSpot turn_end;
+    PathSpot at;
+};
+StraightToFix straight_to_fix(const PathSpot& here, double heading, const PathSpot& fix, double along_nm = 0.0);
+
 // The turn at place `corner` after a leg in from `from` (a point off the
 // route: the aircraft) onto the leg to `next` (-1 for none).
 PathCorner path_corner(int corner, const PathSpot& from, int next);

@@ -106,6 +106,15 @@ bool point_on_pattern(int end, double path_nm, ProfilePoint* p) {
 // off its leg, not beside it by a hair or a turn's rounding.
 constexpr double kWideOfLegNm = 1.0;
 
+// The way LNAV flies straight to the TO `w` (a direct-to a fix behind, a
+// far overshoot), with the point `path_nm` along it; no turn where it does
+// not fly so, or the point is behind the aircraft.
+StraightToFix turn_to_fix_first(const RouteWaypoint& w, double path_nm) {
+    if (lnav_engaged != 1 || path_nm < 0.0 || !flies_straight_to_to()) return StraightToFix{};
+    return straight_to_fix(PathSpot{aircraft_state.plat, aircraft_state.plon}, aircraft_state.map_heading_deg,
+                           PathSpot{w.lat, w.lon}, path_nm);
+}
+
 // The point `path_nm` along LNAV's path from the aircraft, on the legs up
 // to entry `end`; none beyond it. `on_way`: one before the TO lies on the
 // aircraft's way to it (the T/C, which the climb flies to), else on its leg
@@ -144,6 +153,13 @@ ProfilePoint point_on_path(int end, double path_nm, double end_path_nm, double a
     } else if (point_on_arc_ahead(path_nm, &p.lat, &p.lon, &p.index)) {
         // Round a fly-by turn ahead: on its arc.
         p.exists = true;
+    } else if (const StraightToFix way = turn_to_fix_first(w, path_nm); way.turn_nm > 0.0 && path_nm < way.nm) {
+        // Flown straight to the TO from the turn round to it: on that way
+        // (the legs, shorter by the turn, put a T/D miles up the line).
+        p.exists = true;
+        p.index = to;
+        p.lat = way.at.lat;
+        p.lon = way.at.lon;
     } else if (((on_way || flies_straight_to_to()) && legs >= 0.0 && legs < to_legs) || short_of_leg ||
                wide_short_of_to) {
         // Before the TO: on the way the aircraft flies to it, not on its leg
@@ -509,6 +525,11 @@ double ahead_of_aircraft(const ProfilePoint& p, bool on_way) {
     const int through = std::max(to, p.index);
     const double rest =
         route_distance_from(active_plan, p.lat, p.lon, p.index, through) + p.before_origin_nm;
+    // On the way straight to the TO after the turn round to it, as
+    // point_on_path puts it: the way, less what is left of it past the point
+    // (mapped from the legs, shorter by the turn, it read miles off).
+    if (const StraightToFix way = turn_to_fix_first(active_plan[to], 0.0); way.turn_nm > 0.0 && through == to)
+        return way.nm - rest;
     double legs = distance_ahead_to(through) - rest;
     if (on_way && through == to && legs < distance_ahead_to(to)) {
         // On the way to the TO, as point_on_path puts it: as far as it
