@@ -579,6 +579,10 @@ const FixedSeed kFixedSeeds[] = {
      "reversals at FL410 out and back reckoned ahead at the profile's speed, not at 250 kt: the T/D "
      "where the descent begins, flown down to the end",
      true},
+    {199000294, 1,
+     "a 95 degree fly-by at FL410 near the pole after a reversal, whose arc was given up for the turn "
+     "still turning where LNAV sequences it: kept so at 597 kt, not laid as the arc again and 11 NM shorter",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
