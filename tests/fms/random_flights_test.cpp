@@ -591,6 +591,10 @@ const FixedSeed kFixedSeeds[] = {
      "a GNS direct-to a fix 60 NM behind in cruise: flown straight to it from the turn round to it, the "
      "path and the T/D on that way, not on the leg from where the direct-to was made 12 NM aside",
      true},
+    {199000294, 1,
+     "a 95 degree fly-by at FL410 near the pole after a reversal, whose arc was given up for the turn "
+     "still turning where LNAV sequences it: kept so at 597 kt, not laid as the arc again and 11 NM shorter",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

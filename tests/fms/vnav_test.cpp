@@ -1331,6 +1331,43 @@ TEST_F(Vnav, StillTurningPastTheFromWhereLnavSequencesTheToItTurnsPastTheTo) {
         }
 }
 
+// The same turn past W1 stepped anew at another speed ends on W2's leg on
+// the other side of where LNAV sequences W2 (slower: through just short of
+// it; faster: still turning there): W2's turn stays as it was laid when W2
+// became the TO, its arc given up (no arc, turned past W2) or kept, while
+// W2 stays the TO. Laid by turns as the arc and without it, the path fell
+// miles in a pass and the T/D jumped behind the aircraft (a 95 degree turn
+// at FL410 stepped at 602 kt and 597 fell 11 NM; flight seed 199000294).
+TEST_F(Vnav, TheTosTurnAfterATurnPastTheFromStaysAsLaidWhileItIsTheTo) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 0;
+    struct Row {
+        double leg, kt_after;
+        bool arc;
+    };
+    for (const Row& row : {Row{26.0, 400.0, false}, Row{26.5, 400.0, false}, Row{27.0, 480.0, true}})
+        for (const double side : {1.0, -1.0}) {
+            const PlanPoint w0{"W0", 0.0, 10.0};
+            const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+            const PlanPoint w2 = offset("W2", w1, 126.0 * side, row.leg);
+            activate({w0, w1, w2, offset("W3", w2, 30.0 * side, 40.0)});
+            lnav_engaged = 1;
+            aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 416.0;
+            aircraft_state.map_heading_deg = 0.0;
+            at(offset("X", w1, 180.0, 1.0));
+            sequenced_to(2);
+            ASSERT_EQ(lateral_path().to_corner.arc.exists(), row.arc) << row.leg << side;
+            const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
+            ASSERT_GT(steps.size(), 10u) << row.leg << side;
+            at(PlanPoint{"X", steps[10].at.lat, steps[10].at.lon});
+            aircraft_state.map_heading_deg = steps[10].heading;
+            aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = row.kt_after;
+            const PathCorner& to = lateral_path().to_corner;
+            EXPECT_EQ(to.arc.exists(), row.arc) << row.leg << side;
+            EXPECT_NE(to.past_fix(), row.arc) << row.leg << side;
+        }
+}
+
 // A DIRECT put in before the TO (a direct-to from where the aircraft is)
 // moves the TO's index before the profile is made again: the TO's arc keeps
 // the speed planned at its fix, so the path and the T/D on it stay put

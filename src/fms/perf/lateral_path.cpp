@@ -268,8 +268,15 @@ bool reversal_at_profile_speed(double turn_deg, double profile_kt) {
     return std::fabs(turn_deg) >= kReversalDeg && profile_kt > kCornerTurnMostKt * kReckonedNearShare;
 }
 
+// Whether the aircraft is within LNAV's reach of the way round c's arc.
+bool aircraft_on_arc_way(const PathCorner& c) {
+    double left = 0.0;
+    return on_arc_way(c, PathSpot{aircraft_state.plat, aircraft_state.plon}, &left);
+}
+
 PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
-                     const PathCorner* before = nullptr, double step_kt = 0.0, double profile_kt = 0.0) {
+                     const PathCorner* before = nullptr, double step_kt = 0.0, double profile_kt = 0.0,
+                     bool arc_given_up = false, bool arc_kept = false) {
     PathCorner c;
     c.index = corner;
     c.next = next;
@@ -337,7 +344,8 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
         // path from there to the fix as the walk measures it: the rest of
         // the turn before, then its leg out.
         if (c.arc.exists() && before != nullptr && before->past_fix() && before->next == corner &&
-            c.arc.tangent_nm > c.a && before->out_nm - before->b < c.arc.tangent_nm) {
+            c.arc.tangent_nm > c.a && !arc_kept &&
+            (before->out_nm - before->b < c.arc.tangent_nm || (arc_given_up && !aircraft_on_arc_way(c)))) {
             if (const TurnStep* seq = sequenced_in_turn(*before, c)) {
                 TurnStep start = *seq;
                 start.flown = 0.0;
@@ -347,6 +355,21 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
                 c.a_point = seq->at;
                 c.chord = nm_between(c.a_point, c.b_point);
                 c.turned_on = true;
+                return c;
+            }
+            // Whether the turn before still turns there is a near thing the
+            // speed flown sways as the turn is stepped anew (a 95 degree turn
+            // at FL410 stepped at 602 kt and at 597 was laid without its arc
+            // and with it by turns, the path fell 11 NM, and the T/D jumped
+            // behind the aircraft): the TO's turn is laid as it was when the
+            // TO was first laid, while it stays. An arc given up then stays
+            // so until the aircraft is on its way (where LNAV would take it
+            // up) and the turn before joins short of where it begins: through
+            // just before LNAV sequences the place, it turns past it from
+            // there on the leg in. An arc laid then is kept (`arc_kept`).
+            if (arc_given_up) {
+                c.arc = FlyByArc{};
+                step_turn(c, step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius);
                 return c;
             }
         }
@@ -1115,8 +1138,8 @@ const LateralPath& lateral_path() {
                       (nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm ||
                        !turns_past_fix(c.turn_deg))) ||
                      out_of_pattern(from, p.to) ||
-                     (new_to && made_path.to_corner.turned_on && made_path.to_corner.index == from &&
-                      made_path.to_corner.next == p.to) ||
+                     (new_to && made_path.to_arc_off_id != 0 && made_path.to_arc_off_id == made_path.to_id &&
+                      made_path.to_corner.index == from && made_path.to_corner.next == p.to) ||
                      (new_to && (!c.past_fix() || after_turn_past || !sequenced_by_lnav(p.to)) &&
                       joins_from_aside(c, before, from, p.to, here))) {
                 p.from_turn = turn_from_aircraft(c, from, p.to);
@@ -1145,16 +1168,27 @@ const LateralPath& lateral_path() {
                             : 0;
         // The way out of a pattern is stepped once, as the TO moves on.
         if (!in_pattern && made_path.to != p.to) pattern_fix_flown = 0;
+        // The TO's arc given up or kept for the turn past the FROM as the
+        // TO was first laid stays so while it stays (corner_of).
+        const bool to_arc_given_up =
+            !new_to && made_path.to_arc_off_id != 0 && made_path.to_arc_off_id == p.to_id;
+        const bool to_arc_kept =
+            !new_to && made_path.to_arc_kept_id != 0 && made_path.to_arc_kept_id == p.to_id;
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner = corner_of(p.to, start, after_to, speed,
-                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
-                                        ? p.arc_kt[static_cast<std::size_t>(p.to)]
-                                        : flown,
-                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
-                                    flown,
-                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
-                                        ? p.arc_kt[static_cast<std::size_t>(p.to)]
-                                        : flown);
+            p.to_corner =
+                corner_of(p.to, start, after_to, speed,
+                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                              ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                              : flown,
+                          from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr, flown,
+                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                              ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                              : flown,
+                          to_arc_given_up, to_arc_kept);
+        if (p.to_corner.turned_on || (to_arc_given_up && p.to_corner.past_fix())) p.to_arc_off_id = p.to_id;
+        if (from >= 1 && p.from_corner(from).past_fix() && p.to_corner.arc.exists() &&
+            (new_to || to_arc_kept))
+            p.to_arc_kept_id = p.to_id;
     }
     made_path = std::move(p);
     ++paths_made;

@@ -118,6 +118,14 @@ struct LateralPath {
     // The FROM (entry id) whose arc is off (PathCorner::arc_off), kept while
     // the TO stays; 0 for none.
     int arc_off_from_id = 0;
+    // The TO (entry id) whose arc LNAV gave up, sequencing it in the turn
+    // past the FROM still turning (PathCorner::turned_on): it turns past it
+    // while the TO stays (until on the arc's way, the turn before joined
+    // short of it), and the turn is stepped from the aircraft as it
+    // sequences it. And the TO whose arc was laid after the turn past the
+    // FROM as the TO was first laid: kept so while the TO stays. 0 for none.
+    int to_arc_off_id = 0;
+    int to_arc_kept_id = 0;
     const PathCorner& from_corner(int from) const { return from_turn.past_fix() ? from_turn : at(from); }
 
     // The turn at place i as the walk from the TO meets it.
