@@ -587,6 +587,10 @@ const FixedSeed kFixedSeeds[] = {
      "the same as 183000069: out of the pilot's hold, the reversal still joining the leg in 1 NM aside "
      "where the TO's fly-by arc began (taken up, flown 1 NM outside, VNAV levelled under the path)",
      true},
+    {202000211, 1,
+     "a GNS direct-to the fix after a reversal at FL350, made as LNAV sequenced the reversal short of its "
+     "fix: the turn round from the DIRECT where the aircraft stood stepped, not dropped (the T/D behind)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
