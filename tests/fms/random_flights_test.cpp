@@ -595,6 +595,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 95 degree fly-by at FL410 near the pole after a reversal, whose arc was given up for the turn "
      "still turning where LNAV sequences it: kept so at 597 kt, not laid as the arc again and 11 NM shorter",
      true},
+    {202000211, 1,
+     "a GNS direct-to the fix after a reversal at FL350, made as LNAV sequenced the reversal short of its "
+     "fix: the turn round from the DIRECT where the aircraft stood stepped, not dropped (the T/D behind)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

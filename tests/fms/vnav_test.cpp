@@ -1035,7 +1035,11 @@ TEST_F(Vnav, TheAircraftIsFoundOnATurnPastAFixAtAPoleAsAnywhere) {
 // nearly in line with the short leg in after the reversal at W1, sequenced
 // 2.8 NM short of it swung a mile wide: within a mile of the leg out's line
 // behind W2, but on neither leg (laid abeam on the leg out, the path dropped
-// the turn still to fly and the T/D stood 1.3 NM off; seed 190000191).
+// the turn still to fly and the T/D stood 1.3 NM off; seed 190000191); or
+// W2 a direct-to's DIRECT put where the aircraft stands, 1.5 NM short of
+// W1, which LNAV sequenced there for its reversal: on the leg W2-W3 at its
+// start, heading away (laid straight from W2, the path dropped 20 NM of
+// turn at FL350 and the descent began at once; seed 202000211).
 TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     const struct {
         const char* what;
@@ -1051,6 +1055,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
          135.0, 548.0, 1.0},
         {"W2 in line after a reversal, short of it a mile beside both legs", 124.0, 3.5, 129.0, -2.8, 0.9,
          39.0, 67.0, 263.0, 0.5},
+        {"W2 a direct-to's DIRECT where the aircraft stands, short of the reversal at W1", 180.0, 1.5, 174.0,
+         0.0, 0.0, 0.0, 0.0, 480.0, 3.0},
     };
     for (const auto& r : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};

@@ -862,6 +862,15 @@ bool turn_left_for_another(const PathCorner& turn) {
     return turning_the_other_way(turn) || flown_off_the_turn(turn);
 }
 
+// Whether LNAV sequenced TO `to` itself: then it turns past the FROM from
+// where it sequenced it. One a change of plan put there (a new departure
+// with the aircraft miles from the FROM, heading away) has no such turn
+// flown: LNAV joins its leg from where the aircraft is.
+bool sequenced_by_lnav(int to) {
+    const RouteWaypoint& w = active_plan[to];
+    return sequenced_to_index == to && sequenced_to_fix.lat == w.lat && sequenced_to_fix.lon == w.lon;
+}
+
 // Sequenced off both its leg in and its leg out, far from where its corner
 // leaves the leg in, after a turn past the place before that ended short of
 // its leg out (a reversal onto a leg too short to join: `turned_before`), the
@@ -881,9 +890,17 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
     const bool heading_away = std::fabs(wrapped(aircraft_state.map_heading_deg - leg_course)) > 90.0;
     if (!(turned_before.past_fix() && turned_before.next == from) && !heading_away) return false;
     // A hold's fix is left round its pattern, not joined from aside.
-    if (lnav_engaged != 1 || flies_straight_to_to() || (hold_armed != 0 && holding_active != 0) ||
-        hold_mark(active_plan, from) != 0)
-        return false;
+    const bool held = lnav_engaged != 1 || (hold_armed != 0 && holding_active != 0) ||
+                      hold_mark(active_plan, from) != 0;
+    // At the FROM itself, put where the aircraft stands by an edit (a
+    // direct-to's DIRECT) heading away from the leg: LNAV turns it round onto the leg
+    // from there. The leg in to that FROM was never flown (from a fix LNAV
+    // sequenced short of it for a reversal it runs back the other way), and
+    // the path laid straight from the FROM dropped the turn: 20 NM of it at
+    // FL350, and the descent began at once, the T/D put behind the aircraft.
+    if (!held && heading_away && !sequenced_by_lnav(to) && nm_between(here, spot(from)) <= kJoinOffNm)
+        return true;
+    if (held || flies_straight_to_to()) return false;
     const auto off_leg = [&here](const PathSpot& a, const PathSpot& b) {
         double leg_course = 0.0, course = 0.0;
         nm_between(a, b, &leg_course);
@@ -916,15 +933,6 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
 bool out_of_pattern(int from, int to) {
     return pattern_fix_flown != 0 && active_plan[from].id == pattern_fix_flown && made_path.to != to &&
            lnav_engaged == 1;
-}
-
-// Whether LNAV sequenced TO `to` itself: then it turns past the FROM from
-// where it sequenced it. One a change of plan put there (a new departure
-// with the aircraft miles from the FROM, heading away) has no such turn
-// flown: LNAV joins its leg from where the aircraft is.
-bool sequenced_by_lnav(int to) {
-    const RouteWaypoint& w = active_plan[to];
-    return sequenced_to_index == to && sequenced_to_fix.lat == w.lat && sequenced_to_fix.lon == w.lon;
 }
 
 // The turn past the place before `from` as the aircraft flew it (the path's
