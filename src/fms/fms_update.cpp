@@ -210,6 +210,17 @@ void route_steps() {
     update_vertical_guidance();
     update_times_on_their_slot();
     step_destination_airport();
+    // Flown straight to the TO, the line begins where the path's turn round
+    // to it ends: measured from the aircraft, a turn of half a circle would
+    // leave it a turn's width beside the line, however true it flew it.
+    GeoPosition line_start{aircraft_state.plat, aircraft_state.plon};
+    if (lnav_engaged == 1 && flies_straight_to_to()) {
+        const RouteWaypoint& w = active_plan[to_waypoint_index];
+        const StraightToFix way = straight_to_fix(PathSpot{line_start.lat, line_start.lon},
+                                                  aircraft_state.map_heading_deg, PathSpot{w.lat, w.lon});
+        line_start = GeoPosition{way.turn_end.lat, way.turn_end.lon};
+    }
+    note_straight_to_to_origin(line_start);
     steer_lnav(arc_flown_now());
     output_heading_bug();
 }

@@ -14,6 +14,7 @@
 #include "fms/perf/vertical_profile.h"
 #include "fms/plan/plan_edit.h"
 #include "fms/plan/vertical_state.h"
+#include "fms/published_values.h"
 #include "fms/sequencing.h"
 #include "plan_builder.h"
 
@@ -134,6 +135,40 @@ TEST(CrossTrack, OnALegWhateverItsCourse) {
         EXPECT_LT(off_great_circle_nm(kP0.lat, kP0.lon, p1.lat, p1.lon, steer_point.lat, steer_point.lon),
                   0.003)
             << course;
+    }
+}
+
+// Too far off the leg to intercept it, LNAV flies straight to the TO: the
+// deviation shown (page, published, NDs) reads against that line from where
+// it began, not against the plan's leg, nor anew from the aircraft (pushed
+// 3 NM aside it shows 3 NM); LNAV's own reckoning stays on the leg.
+TEST_F(Lnav, CrossTrackShownAgainstTheLineFlownStraightToTheTo) {
+    const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+    const PlanPoint at = offset("A", offset("B", kP0, 0.0, 10.0), 90.0, 20.0);
+    double nm = 0.0, line_course = 0.0;
+    gc_dist_course(at.lat, at.lon, p1.lat, p1.lon, &nm, &line_course);
+    place(at.lat, at.lon, line_course);
+    activate({kP0, p1, offset("P2", p1, 0.0, 40.0)});
+    passes(18);
+    ASSERT_TRUE(flies_straight_to_to());
+    int bearing_side = 0, xtk_side = 0, heading_side = 0;
+    double bearing_offset = 0.0, xtk = 0.0, heading_offset = 0.0;
+    for (const double aside_nm : {0.0, 3.0}) {
+        if (aside_nm > 0.0) {
+            const PlanPoint pushed = offset("X", PlanPoint{"H", aircraft_state.plat, aircraft_state.plon},
+                                            line_course + 90.0, aside_nm);
+            place(pushed.lat, pushed.lon, line_course);
+            pass();
+        }
+        EXPECT_NEAR(cross_track_nm, aside_nm, 0.1) << aside_nm;
+        EXPECT_NEAR(orvex_xtk_err_dist, aside_nm, 0.1) << aside_nm;
+        leg_course_and_distance(&bearing_side, &bearing_offset, &xtk_side, &xtk, &heading_side, &heading_offset,
+                                kCrossTrackModeNarrow);
+        EXPECT_NEAR(xtk, aside_nm, 0.1) << aside_nm;
+        if (aside_nm > 0.0) EXPECT_EQ(cross_track_direction, kDirectionRight);
+        plan_leg_course_and_distance(&bearing_side, &bearing_offset, &xtk_side, &xtk, &heading_side,
+                                     &heading_offset, kCrossTrackModeWide);
+        EXPECT_GT(xtk, kInterceptWithinNm) << aside_nm;
     }
 }
 

@@ -5,8 +5,13 @@
 #include "fms/plan/route_plan.h"
 #include "sim/aircraft_state.h"
 
-void leg_course_and_distance(int* bearing_side, double* bearing_offset, int* xtk_side, double* xtk_distance,
-                             int* heading_side, double* heading_offset, int mode) {
+namespace {
+
+// Against the leg from `start` to the TO, `leg_nm` long, the aircraft
+// `to_nm` from the TO along it.
+void course_and_distance_from(const GeoPosition& start, double leg_nm, double to_nm, int* bearing_side,
+                              double* bearing_offset, int* xtk_side, double* xtk_distance, int* heading_side,
+                              double* heading_offset, int mode) {
     const int to = to_waypoint_index;
     // The leg starts at the entry before the TO waypoint, so TO 0 has none.
     if (to < 1 || to > active_plan_last) {
@@ -19,7 +24,6 @@ void leg_course_and_distance(int* bearing_side, double* bearing_offset, int* xtk
     double bearing = 0.0;
     gc_dist_course(a.plat, a.plon, fix.lat, fix.lon, &distance, &bearing);
 
-    const GeoPosition start = active_leg_start();
     double leg_true = 0.0;
     gc_dist_course(start.lat, start.lon, fix.lat, fix.lon, &distance, &leg_true);
     double leg_magnetic = leg_true - a.magvar;
@@ -29,7 +33,7 @@ void leg_course_and_distance(int* bearing_side, double* bearing_offset, int* xtk
     // the great circle to the TO: the leg's course reads 360 for any course
     // below 1 degree.
     GeoPosition abeam;
-    gc_point_toward(start.lat, start.lon, fix.lat, fix.lon, leg_distance_nm - distance_to_to_nm, &abeam.lat,
+    gc_point_toward(start.lat, start.lon, fix.lat, fix.lon, leg_nm - to_nm, &abeam.lat,
                     &abeam.lon);
     double off = 0.0;
     double off_course = 0.0;
@@ -56,4 +60,28 @@ void leg_course_and_distance(int* bearing_side, double* bearing_offset, int* xtk
         *xtk_side = off_course - leg_true > 180.0 ? 2 : 1;
     else
         *xtk_side = leg_true - off_course <= 180.0 ? 2 : 1;
+}
+
+} // namespace
+
+void plan_leg_course_and_distance(int* bearing_side, double* bearing_offset, int* xtk_side, double* xtk_distance,
+                                  int* heading_side, double* heading_offset, int mode) {
+    course_and_distance_from(active_leg_start(), leg_distance_nm, distance_to_to_nm, bearing_side, bearing_offset,
+                             xtk_side, xtk_distance, heading_side, heading_offset, mode);
+}
+
+void leg_course_and_distance(int* bearing_side, double* bearing_offset, int* xtk_side, double* xtk_distance,
+                             int* heading_side, double* heading_offset, int mode) {
+    GeoPosition origin;
+    if (!straight_to_to_origin(&origin)) {
+        plan_leg_course_and_distance(bearing_side, bearing_offset, xtk_side, xtk_distance, heading_side,
+                                     heading_offset, mode);
+        return;
+    }
+    const RouteWaypoint& fix = active_plan[to_waypoint_index];
+    double leg = 0.0, to_nm = 0.0, course = 0.0;
+    gc_dist_course(origin.lat, origin.lon, fix.lat, fix.lon, &leg, &course);
+    gc_dist_course(aircraft_state.plat, aircraft_state.plon, fix.lat, fix.lon, &to_nm, &course);
+    course_and_distance_from(origin, leg, to_nm, bearing_side, bearing_offset, xtk_side, xtk_distance,
+                             heading_side, heading_offset, mode);
 }

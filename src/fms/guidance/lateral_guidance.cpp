@@ -123,6 +123,38 @@ bool flies_straight_to_to() {
     return intercept_armed != 1 || active_leg_offset_nm() >= kInterceptWithinNm;
 }
 
+namespace {
+// The TO flown straight to (id and fix; id 0 while not flying straight), and
+// where the line to it began.
+int straight_origin_id = 0;
+GeoPosition straight_origin_fix;
+GeoPosition straight_origin;
+
+// Flying straight to the TO it noted the line to: the same entry at the
+// same place (a plan loaded anew may reuse the id).
+bool straight_to_noted_to() {
+    if (straight_origin_id == 0 || lnav_engaged != 1 || !flies_straight_to_to()) return false;
+    const RouteWaypoint& w = active_plan[to_waypoint_index];
+    return w.id == straight_origin_id && w.lat == straight_origin_fix.lat && w.lon == straight_origin_fix.lon;
+}
+} // namespace
+
+void note_straight_to_to_origin(const GeoPosition& line_start) {
+    if (straight_to_noted_to()) return;
+    straight_origin_id = 0;
+    if (lnav_engaged != 1 || !flies_straight_to_to()) return;
+    const RouteWaypoint& w = active_plan[to_waypoint_index];
+    straight_origin_id = w.id;
+    straight_origin_fix = GeoPosition{w.lat, w.lon};
+    straight_origin = line_start;
+}
+
+bool straight_to_to_origin(GeoPosition* origin) {
+    if (!straight_to_noted_to()) return false;
+    *origin = straight_origin;
+    return true;
+}
+
 bool turning_onto_to_leg() {
     const int to = to_waypoint_index;
     if (to < 0 || to > active_plan_last) return false;

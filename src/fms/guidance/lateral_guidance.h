@@ -91,6 +91,16 @@ double active_leg_offset_nm();
 // measured along the straight line.
 bool flies_straight_to_to();
 
+// Where LNAV's straight line to the present TO began (engaged, flying
+// straight as flies_straight_to_to has it): `line_start`, where the path
+// lays the line from (past the turn round to the TO), is kept from the pass
+// it began flying straight to this TO. The deviation shown is read against
+// that line, as after a direct-to it is read against the direct course:
+// against a line from the aircraft it would read nothing, drift and all.
+// False when it does not fly straight to the TO now.
+void note_straight_to_to_origin(const GeoPosition& line_start);
+bool straight_to_to_origin(GeoPosition* origin);
+
 // A direct-to leg from direct_to_origin on the magnetic course; while
 // direct_to_turn_direction is 1 or 2 the turn into it is imposed and LNAV
 // leaves the heading bug alone.

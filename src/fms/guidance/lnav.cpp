@@ -109,8 +109,8 @@ void steer_on_leg(const FlyByArc* arc) {
     int heading_side = 0;
     double bearing_offset = 0.0;
     double heading_offset = 0.0;
-    leg_course_and_distance(&bearing_side, &bearing_offset, &cross_track_direction, &cross_track_nm,
-                            &heading_side, &heading_offset, kCrossTrackModeWide);
+    plan_leg_course_and_distance(&bearing_side, &bearing_offset, &cross_track_direction, &cross_track_nm,
+                                 &heading_side, &heading_offset, kCrossTrackModeWide);
 
     if (arc != nullptr) {
         steer_on_arc(*arc);
@@ -175,6 +175,16 @@ double bug_command(double command, double heading) {
 
 void steer_lnav(const FlyByArc* arc) {
     steer_on_leg(arc);
+    GeoPosition origin;
+    if (straight_to_to_origin(&origin)) {
+        // Flown straight to the TO, the pages and displays show how far off
+        // that line the aircraft is, not off the plan's leg it is not on
+        // (LNAV's own reckoning on the leg, read above, stays as it was).
+        int bearing_side = 0, heading_side = 0;
+        double bearing_offset = 0.0, heading_offset = 0.0;
+        leg_course_and_distance(&bearing_side, &bearing_offset, &cross_track_direction, &cross_track_nm,
+                                &heading_side, &heading_offset, kCrossTrackModeWide);
+    }
     if (in_hold_pattern()) {
         // In a hold the way flown is the racetrack: the pages and displays
         // show how far off it the aircraft is, not off the leg into the fix
