@@ -309,6 +309,11 @@ TEST_F(AutopilotTargets, DescentVerticalSpeedHoldsUntilTheRateMovesAndStays) {
     std::vector<double> ramp; // the rate needed falling a hundred every 2.5 passes
     for (int i = 0; i < 30; ++i)
         ramp.push_back(4000.0 - 40.0 * i);
+    // Under way, then needing less than the least rate (a path laid through
+    // the aircraft out of a hold) and falling past the band under the path.
+    std::vector<double> slowed(20, 4000.0), past_band(20, 0.0);
+    slowed.resize(40, 1600.0);
+    past_band.resize(40, 150.0);
     const Row rows[] = {
         {"wavering across 900", {3580, 3620, 3580, 3620, 3580, 3620}, {0, 0, 0, 0, 0, 0}, {-800}},
         {"moved and stayed", std::vector<double>(20, 4400), std::vector<double>(20, 0), {-1100}},
@@ -331,6 +336,7 @@ TEST_F(AutopilotTargets, DescentVerticalSpeedHoldsUntilTheRateMovesAndStays) {
          std::vector<double>(20, 0),
          {-500},
          0.44}, // a half less the few hundredths it wavers by
+        {"under way, needing less than the least rate", slowed, past_band, {-1000, -500}},
         {"the path's closing wavering",
          std::vector<double>(20, 4000),
          std::vector<double>(20, 0),

@@ -599,6 +599,10 @@ const FixedSeed kFixedSeeds[] = {
      "a GNS direct-to the fix after a reversal at FL350, made as LNAV sequenced the reversal short of its "
      "fix: the turn round from the DIRECT where the aircraft stood stepped, not dropped (the T/D behind)",
      true},
+    {204000106, 1,
+     "a hold in the descent left at 8658 ft still descending, the path laid through the aircraft needing "
+     "less than the least rate: on down at it to 2000 ft, not levelled at 7203 ft under the path",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -197,6 +197,7 @@ void descent_vertical_speed(bool with_altitude) {
         descent_path_distance_nm >= 0.0 ? std::min(1.0, descent_path_closing + kClosingWaverShare) : 1.0;
     vnav_required_vs = rate_to_target(a.indicated_altitude_ft - vertical_target_altitude, distance / closing,
                                       MaxVnavDescRate);
+    const double needed = vnav_required_vs;
     int32_t command = descent_rate_command(vnav_required_vs);
     // Below the path: level until the path comes down to the aircraft, so the
     // descent never runs at field elevation far out. The path is the one the
@@ -235,10 +236,15 @@ void descent_vertical_speed(bool with_altitude) {
     // down under the path and levels there, over and over. One not under
     // way waits, level, until the least rate is the one needed: begun at it,
     // it comes down once to the target (a command is cut to the hundred, so
-    // the rate needed only grows).
+    // the rate needed only grows). One under way (out of a hold's pattern
+    // still descending) goes on down to the target at the least rate: it
+    // falls under the path by design, and levelled at the band it stopped a
+    // descent 5 000 ft above its end, only to begin it again.
     const bool descending = vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent;
     const bool under_least = !descending && vnav_required_vs < MinVnavDescRate;
-    if (below_min_vnav_ias() || at_target || under_least || a.indicated_altitude_ft < path - band ||
+    const bool least_under_way = descending && needed < MinVnavDescRate;
+    if (below_min_vnav_ias() || at_target || under_least ||
+        (a.indicated_altitude_ft < path - band && !least_under_way) ||
         ((short_of_tod || descent_path_held) && a.indicated_altitude_ft < path + kBelowPathBandFt))
         command = 0;
     command = -command;
