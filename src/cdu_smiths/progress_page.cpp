@@ -240,7 +240,7 @@ void draw_progress_data(CduPage& page) {
              cdu_format("%s %3.2f NM", cross_track_direction == kDirectionLeft ? "L" : "R", cross_track_nm));
     cdu_text(page, 12, 121, CduFont::Small, "G P S - L    T R K                             T A S");
     cdu_text(page, 0, 133, CduFont::Large,
-             cdu_format("%03.0f\xB0T", course_0_360(leg_course_deg + a.magvar)));
+             cdu_format("%03.0f\xB0T", course_0_360(shown_leg_course_deg() + a.magvar)));
     cdu_text(page, 200, 133, CduFont::Large, cdu_format("%3.0f KT", a.true_airspeed_est_kt));
 }
 

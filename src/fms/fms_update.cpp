@@ -257,7 +257,7 @@ void publish_server_variables() {
     orvex_xtk_err_dist = route ? cross_track_nm : 0.0;
     orvex_lnav_mode = lnav_engaged;
     orvex_vnav_mode = vnav_engaged;
-    orvex_act_wpt_trk = route ? leg_course_deg : 0.0;
+    orvex_act_wpt_trk = route ? shown_leg_course_deg() : 0.0;
     orvex_act_wpt_brg = route ? course_to_to_deg : 0.0;
     if (orvex_active == 0) orvex_active = 1;
 }

@@ -255,7 +255,7 @@ void data_column(GnsPage& page, int i, float y) {
 // would mislead.
 bool from_label_shown() {
     if (lnav_engaged != 1) return false;
-    double off = std::fabs(course_to_to_deg - leg_course_deg);
+    double off = std::fabs(course_to_to_deg - shown_leg_course_deg());
     if (off > 180.0) off = 360.0 - off;
     const bool within_leg = distance_to_to_nm <= leg_distance_nm;
     return !(within_leg && off > 10.0);

@@ -78,7 +78,7 @@ void gnsxls_navigation_page(DisplayObject& display, gfx::Graphics& graphics) {
     page.text(kValueX, 80.0f, kGnsGreen, shown ? gns_format("%5.1f", distance) : "-----");
     page.text(30.0f, 120.0f, kGnsWhite, "DTK");
     // Page 1 takes the leg course guidance flies; the later legs their own.
-    const double dtk = gns_nav_page == 1 ? leg_course_deg : magnetic_course(track);
+    const double dtk = gns_nav_page == 1 ? shown_leg_course_deg() : magnetic_course(track);
     page.text(kValueX, 120.0f, kGnsGreen, shown ? gns_format("%03.0f\xB0", dtk) : "---");
     page.text(30.0f, 160.0f, kGnsWhite, "GS");
     page.text(kValueX, 160.0f, kGnsGreen, gns_format("%3.0f", a.ground_speed_kt));

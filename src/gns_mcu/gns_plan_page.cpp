@@ -93,7 +93,7 @@ void trip_plan(GnsPage& page, const PlanFrame& f) {
     page.text(400.0f, 160.0f, kGnsGreen, f.gs > 20.0 ? gns_format("%3.0f", f.gs) : "---");
     page.text(30.0f, 200.0f, kGnsGreen, "DIS/DTK");
     page.text(280.0f, 200.0f, kGnsGreen,
-              distance_to_to_nm > 0.0 ? gns_format("%4.1f/%03.0f", distance_to_to_nm, leg_course_deg)
+              distance_to_to_nm > 0.0 ? gns_format("%4.1f/%03.0f", distance_to_to_nm, shown_leg_course_deg())
                                       : "------/---");
     // The core's times to go, rounded as a whole so that 59.6 minutes reads
     // 01:00, not 00:60.

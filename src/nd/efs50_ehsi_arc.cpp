@@ -168,7 +168,7 @@ bool efs50_to_from(bool* to) {
         *to = bearing_is_to(s.nav1_relative_bearing_deg + s.heading_deg, s.nav1_course_deg);
     } else if (route_active()) {
         // The bearing to the TO waypoint against the leg's course.
-        *to = bearing_is_to(course_to_to_deg, leg_course_deg);
+        *to = bearing_is_to(course_to_to_deg, shown_leg_course_deg());
     } else {
         return false;
     }
@@ -230,7 +230,7 @@ void draw_efs50_ehsi_arc_map(const DisplayObject& d, gfx::Graphics& g) {
     draw_pointers(a);
 
     const bool course_shown = radio || route_active();
-    const double course = radio ? s.nav1_course_deg - s.heading_deg : leg_course_deg - s.heading_deg;
+    const double course = radio ? s.nav1_course_deg - s.heading_deg : shown_leg_course_deg() - s.heading_deg;
     const gfx::Pen course_pen(radio ? efs50_colour::green : c::blue, 2.0f);
     if (course_shown) {
         a.at(course);

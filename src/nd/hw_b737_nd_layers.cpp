@@ -87,7 +87,7 @@ void course_source(gfx::Graphics& g, const gfx::Font& font, int mode, int* bar, 
             if (xtk_side == 1) xtk = -xtk;
             *bar = static_cast<int>(std::clamp(xtk, -5.0, 5.0) / kNmPerUnit);
         }
-        *rotation = leg_course_deg - a.heading_deg;
+        *rotation = shown_leg_course_deg() - a.heading_deg;
         return;
     }
     if (sim_var_object.get_nav1_signal() > 0.0) {

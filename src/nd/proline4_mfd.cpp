@@ -77,7 +77,7 @@ std::string ident_line(const char* fmt, const std::string& ident, double value) 
 void draw_course_lines(gfx::Graphics& g, const gfx::Font& font, const gfx::Font& dash_font) {
     const AircraftState& a = aircraft_state;
     if (fms_mode()) {
-        nd::text(g, nd::format("FMS       CRS %03.0f", leg_course_deg), font, white, 0, 20);
+        nd::text(g, nd::format("FMS       CRS %03.0f", shown_leg_course_deg()), font, white, 0, 20);
         nd::text(g,
                  ident_line("%-5s          %3.0fNM", active_plan[to_waypoint_index].ident, distance_to_to_nm),
                  font, white, 0, 30);
@@ -137,7 +137,7 @@ void course_pointer(double needle_divisor, double* angle, int* deviation) {
             if (distance >= 0.0) xtk = xtk_side == 1 ? -distance : distance;
         }
         *deviation = static_cast<int>(std::clamp(xtk, -5.0, 5.0) / 0.1);
-        *angle = leg_course_deg - a.heading_deg;
+        *angle = shown_leg_course_deg() - a.heading_deg;
         return;
     }
     *deviation = 0;

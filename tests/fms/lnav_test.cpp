@@ -169,6 +169,8 @@ TEST_F(Lnav, CrossTrackShownAgainstTheLineFlownStraightToTheTo) {
         plan_leg_course_and_distance(&bearing_side, &bearing_offset, &xtk_side, &xtk, &heading_side,
                                      &heading_offset, kCrossTrackModeWide);
         EXPECT_GT(xtk, kInterceptWithinNm) << aside_nm;
+        // The desired track shown is the line's (the plan leg runs 000 here).
+        EXPECT_NEAR(fold_degrees_180(orvex_act_wpt_trk - magnetic_course(line_course)), 0.0, 0.5) << aside_nm;
     }
 }
 

@@ -155,6 +155,15 @@ bool straight_to_to_origin(GeoPosition* origin) {
     return true;
 }
 
+double shown_leg_course_deg() {
+    GeoPosition origin;
+    if (!straight_to_to_origin(&origin)) return leg_course_deg;
+    const RouteWaypoint& w = active_plan[to_waypoint_index];
+    double nm = 0.0, course = 0.0;
+    gc_dist_course(origin.lat, origin.lon, w.lat, w.lon, &nm, &course);
+    return magnetic_course(course);
+}
+
 bool turning_onto_to_leg() {
     const int to = to_waypoint_index;
     if (to < 0 || to > active_plan_last) return false;

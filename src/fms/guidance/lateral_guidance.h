@@ -100,6 +100,10 @@ bool flies_straight_to_to();
 // False when it does not fly straight to the TO now.
 void note_straight_to_to_origin(const GeoPosition& line_start);
 bool straight_to_to_origin(GeoPosition* origin);
+// The desired track shown (magnetic, the course at the line's start): that
+// line's while LNAV flies straight to the TO, else the active leg's. A course
+// pointer across the aircraft's way, its deviation centred, would mislead.
+double shown_leg_course_deg();
 
 // A direct-to leg from direct_to_origin on the magnetic course; while
 // direct_to_turn_direction is 1 or 2 the turn into it is imposed and LNAV
