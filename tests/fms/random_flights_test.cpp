@@ -599,6 +599,10 @@ const FixedSeed kFixedSeeds[] = {
      "a GNS direct-to the fix after a reversal at FL350, made as LNAV sequenced the reversal short of its "
      "fix: the turn round from the DIRECT where the aircraft stood stepped, not dropped (the T/D behind)",
      true},
+    {205000152, 1,
+     "a route doubling back twice, its T/D in the swing of a reversal past its fix, 0.2 NM from the first "
+     "leg: in that turn ahead, not passed on the first leg in the climb",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
