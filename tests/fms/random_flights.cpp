@@ -662,7 +662,10 @@ BesideLeg beside(const RouteWaypoint& a, const RouteWaypoint& b, double lat, dou
 // and farther aside in the turn itself, off the legs (the turn rules read
 // it there), never on a leg before that the turn happens to pass near (the
 // aircraft turning the other way than the checker's path lays a reversal
-// rejoined 0.6 NM aside the leg out, 0.4 NM aside the leg in).
+// rejoined 0.6 NM aside the leg out, 0.4 NM aside the leg in). The turn
+// swings beyond its fix before it comes round, behind the leg out's start: a
+// T/D there, 3.5 NM past a 180 degree reversal and 7 NM aside, stood 0.2 NM
+// from the first leg and read as passed in the climb.
 constexpr double kOnLegNm = 0.5;
 // How far from its fix a turn past it reaches at least: twice the radius at
 // 25 degrees of bank and 450 kt, and the join; a turn steered faster swings
@@ -680,7 +683,7 @@ double along_route(double lat, double lon) {
         const bool in_turn = b != nullptr &&
                              FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
                                                     {active_plan[i].lat, active_plan[i].lon}) &&
-                             at.along >= -kOnLegNm && at.along <= std::min(at.leg, kTurnReachNm) &&
+                             at.along >= -kTurnReachNm && at.along <= std::min(at.leg, kTurnReachNm) &&
                              at.off <= kTurnReachNm;
         if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
             at.along <= at.leg + kOnLegNm)

@@ -603,6 +603,10 @@ const FixedSeed kFixedSeeds[] = {
      "a hold in the descent left at 8658 ft still descending, the path laid through the aircraft needing "
      "less than the least rate: on down at it to 2000 ft, not levelled at 7203 ft under the path",
      true},
+    {205000152, 1,
+     "a route doubling back twice, its T/D in the swing of a reversal past its fix, 0.2 NM from the first "
+     "leg: in that turn ahead, not passed on the first leg in the climb",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
