@@ -599,6 +599,10 @@ const FixedSeed kFixedSeeds[] = {
      "a GNS direct-to the fix after a reversal at FL350, made as LNAV sequenced the reversal short of its "
      "fix: the turn round from the DIRECT where the aircraft stood stepped, not dropped (the T/D behind)",
      true},
+    {207000184, 1,
+     "a 180 degree reversal at FL410 20 NM after a 120 degree turn past a fix still turning the same way "
+     "where LNAV sequences it: laid from that heading, not from the leg in (23 NM more, the T/D late)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
