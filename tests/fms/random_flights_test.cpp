@@ -607,6 +607,10 @@ const FixedSeed kFixedSeeds[] = {
      "a route doubling back twice, its T/D in the swing of a reversal past its fix, 0.2 NM from the first "
      "leg: in that turn ahead, not passed on the first leg in the climb",
      true},
+    {207000184, 1,
+     "a 180 degree reversal at FL410 20 NM after a 120 degree turn past a fix still turning the same way "
+     "where LNAV sequences it: laid from that heading, not from the leg in (23 NM more, the T/D late)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -1337,6 +1337,46 @@ TEST_F(Vnav, StillTurningPastTheFromWhereLnavSequencesTheToItTurnsPastTheTo) {
         }
 }
 
+// A reversal at W2 after a 120 degree turn past W1 at 470 kt onto a 20 NM
+// leg: the turn past W1 still turns the same way where LNAV sequences W2,
+// well round already. W2's turn is laid from there, on that heading, as the
+// turn flown: laid from the leg in, the part already turned was counted
+// again and the path to W3 fell 20 NM as W2 was sequenced, the T/D with it
+// (flight seed 207000184, at FL410).
+TEST_F(Vnav, AReversalSequencedStillTurningTheSameWayIsLaidFromThatHeading) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 0;
+    for (const double side : {1.0, -1.0}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+        const PlanPoint w2 = offset("W2", w1, 120.0 * side, 20.0);
+        activate({w0, w1, w2, offset("W3", w2, 120.0 * side + 180.0, 20.0), offset("W4", w1, 0.0, 30.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 470.0;
+        aircraft_state.map_heading_deg = 0.0;
+        at(offset("X", w1, 180.0, 1.0));
+        sequenced_to(2);
+        const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
+        const double switch_nm = lateral_path().ahead(2).a; // where LNAV sequences the reversal
+        ASSERT_FALSE(steps.empty()) << side;
+        double last = -1.0, turned = 0.0;
+        bool sequenced = false;
+        for (std::size_t k = 0; k < steps.size() && !sequenced; ++k) {
+            at(PlanPoint{"X", steps[k].at.lat, steps[k].at.lon});
+            aircraft_state.map_heading_deg = steps[k].heading;
+            last = path_distance_to(3);
+            turned = std::remainder(steps[k].heading - 120.0 * side, 360.0) * side;
+            double to_w2 = 0.0, course = 0.0;
+            gc_dist_course(steps[k].at.lat, steps[k].at.lon, w2.lat, w2.lon, &to_w2, &course);
+            sequenced = to_w2 <= switch_nm;
+            if (sequenced) sequenced_to(3);
+        }
+        ASSERT_TRUE(sequenced) << side;
+        ASSERT_GT(turned, 10.0) << side; // still turning the same way, past the leg's course
+        EXPECT_NEAR(path_distance_to(3), last, 0.1) << side;
+    }
+}
+
 // The same turn past W1 stepped anew at another speed ends on W2's leg on
 // the other side of where LNAV sequences W2 (slower: through just short of
 // it; faster: still turning there): W2's turn stays as it was laid when W2

@@ -308,17 +308,14 @@ PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt
     const bool flown_over = active_plan[corner].flyover == 1 && hold_mark(active_plan, corner) == 0;
     if (!across_gap && (turns_past_entry(corner, c.turn_deg) || flown_over)) {
         if (reversal_at_profile_speed(c.turn_deg, profile_kt)) speed_kt = profile_kt;
-        step_turn(c, hold_turn_radius_nm(speed_kt));
-        // The turn before still turning when this place is sequenced: its
-        // heading then decides which way LNAV turns this one; where it
-        // turns it the other way, the turn is stepped from there.
-        if (const TurnStep* turning = still_turning(before, c)) {
-            TurnStep start = *turning;
-            start.flown = 0.0;
-            PathCorner from_turning = c;
-            step_turn(from_turning, hold_turn_radius_nm(speed_kt), &start);
-            if (turn_side(from_turning) != turn_side(c)) c = std::move(from_turning);
-        }
+        // The turn before still turning when this place is sequenced: LNAV
+        // turns this one from there, on the heading there, either way round
+        // (laid from the leg in, a reversal already 60 degrees round the
+        // same way was counted again: 21 NM more at FL410).
+        TurnStep start;
+        const TurnStep* turning = still_turning(before, c);
+        if (turning != nullptr) start = *turning, start.flown = 0.0;
+        step_turn(c, hold_turn_radius_nm(speed_kt), turning != nullptr ? &start : nullptr);
         return c;
     }
     // A fly-by turn: the arc of the aircraft's turn tangent to both legs,
