@@ -81,6 +81,31 @@ class Vnav : public UpdateTest {
         aircraft_state.plat = p.lat;
         aircraft_state.plon = p.lon;
     }
+    // At 416 kt heading north 1 NM short of W1, where LNAV sequences W2 for
+    // a 126 degree turn (right for `side` 1, left for -1) onto a leg of
+    // `leg` NM, then a 30 degree turn at W2 (returned).
+    static PlanPoint turning_past_w1_onto(double leg, double side) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 126.0 * side, leg);
+        activate({w0, w1, w2, offset("W3", w2, 30.0 * side, 40.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 416.0;
+        aircraft_state.map_heading_deg = 0.0;
+        at(offset("X", w1, 180.0, 1.0));
+        sequenced_to(2);
+        return w2;
+    }
+    // VNAV in cruise at 10000 ft, 480 kt over the ground, down at 2000 ft/min.
+    static void cruise_at_10000_fast() {
+        vnav_engaged = 1;
+        vnav_phase = VnavPhase::Cruise;
+        cruise_altitude = 10000;
+        aircraft_state.indicated_altitude_ft = 10000.0;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 480.0;
+        descent_rate_used_fpm = 2000.0;
+        descent_tas_target = 240.0;
+    }
     // TO i as sequencing steps to it, round the corner before it.
     static void sequenced_to(int i) {
         set_flown_to(i);
@@ -1303,15 +1328,7 @@ TEST_F(Vnav, StillTurningPastTheFromWhereLnavSequencesTheToItTurnsPastTheTo) {
     AdjustTurnDistforAngle = 0;
     for (const double leg : {12.5, 11.0})
         for (const double side : {1.0, -1.0}) {
-            const PlanPoint w0{"W0", 0.0, 10.0};
-            const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
-            const PlanPoint w2 = offset("W2", w1, 126.0 * side, leg);
-            activate({w0, w1, w2, offset("W3", w2, 30.0 * side, 40.0)});
-            lnav_engaged = 1;
-            aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 416.0;
-            aircraft_state.map_heading_deg = 0.0;
-            at(offset("X", w1, 180.0, 1.0));
-            sequenced_to(2);
+            const PlanPoint w2 = turning_past_w1_onto(leg, side);
             const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
             ASSERT_FALSE(steps.empty()) << leg << side;
             double last = -1.0, fell_more = 0.0, moved = 0.0;
@@ -1393,15 +1410,7 @@ TEST_F(Vnav, TheTosTurnAfterATurnPastTheFromStaysAsLaidWhileItIsTheTo) {
     };
     for (const Row& row : {Row{26.0, 400.0, false}, Row{26.5, 400.0, false}, Row{27.0, 480.0, true}})
         for (const double side : {1.0, -1.0}) {
-            const PlanPoint w0{"W0", 0.0, 10.0};
-            const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
-            const PlanPoint w2 = offset("W2", w1, 126.0 * side, row.leg);
-            activate({w0, w1, w2, offset("W3", w2, 30.0 * side, 40.0)});
-            lnav_engaged = 1;
-            aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 416.0;
-            aircraft_state.map_heading_deg = 0.0;
-            at(offset("X", w1, 180.0, 1.0));
-            sequenced_to(2);
+            turning_past_w1_onto(row.leg, side);
             ASSERT_EQ(lateral_path().to_corner.arc.exists(), row.arc) << row.leg << side;
             const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
             ASSERT_GT(steps.size(), 10u) << row.leg << side;
@@ -1425,13 +1434,7 @@ TEST_F(Vnav, ADirectPutInBeforeTheToKeepsItsArcAtTheSpeedPlanned) {
     const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
     const PlanPoint w2 = offset("W2", w1, 180.0, 30.0);
     activate({w0, w1, w2, offset("W3", w2, 180.0, 30.0)});
-    vnav_engaged = 1;
-    vnav_phase = VnavPhase::Cruise;
-    cruise_altitude = 10000;
-    aircraft_state.indicated_altitude_ft = 10000.0;
-    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 480.0;
-    descent_rate_used_fpm = 2000.0;
-    descent_tas_target = 240.0;
+    cruise_at_10000_fast();
     constrain(1, 10000.0, 250.0, kPlain);
     constrain(3, 4000.0, 250.0, kPlain);
     at(offset("X", w1, 270.0, 12.0));
@@ -1482,13 +1485,7 @@ TEST_F(Vnav, AReversalAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
         const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
         const PlanPoint w3 = offset("W3", w2, 265.0, 60.0);
         activate({w0, w1, w2, w3, offset("W4", w3, 265.0, 30.0)});
-        vnav_engaged = 1;
-        vnav_phase = VnavPhase::Cruise;
-        cruise_altitude = 10000;
-        aircraft_state.indicated_altitude_ft = 10000.0;
-        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 480.0;
-        descent_rate_used_fpm = 2000.0;
-        descent_tas_target = 240.0;
+        cruise_at_10000_fast();
         constrain(1, 10000.0, r.speed_kt, kPlain);
         constrain(2, 10000.0, r.speed_kt, kPlain);
         constrain(4, 4000.0, 250.0, kPlain);
@@ -1499,7 +1496,9 @@ TEST_F(Vnav, AReversalAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
         const PathCorner& turn = lateral_path().at(2);
         ASSERT_TRUE(turn.past_fix()) << r.speed_kt;
         const double kt = r.reckoned_kt > 0.0 ? r.reckoned_kt : lateral_path().arc_kt[2];
-        if (r.reckoned_kt == 0.0) EXPECT_GT(kt, 312.0);
+        if (r.reckoned_kt == 0.0) {
+            EXPECT_GT(kt, 312.0);
+        }
         double aside = 0.0; // the legs run along the equator
         for (const TurnStep& t : turn.steps)
             aside = std::max(aside, std::fabs(t.at.lat) * 60.0);

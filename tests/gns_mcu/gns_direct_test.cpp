@@ -69,6 +69,16 @@ std::vector<host::KeyEvent> heading_events() {
 
 class GnsDirect : public GnsStandIn {
   protected:
+    // At 0N 0E on `heading` (true, no variation), a route from 5 W to a fix
+    // on the equator at `fix_lon`, its TO, on the flight plan page.
+    static void on_the_equator_to_fix(double heading, double fix_lon) {
+        host::aircraft().lat_deg = 0.0;
+        host::aircraft().lon_deg = 0.0;
+        host::aircraft().magvar_deg = 0.0;
+        host::aircraft().true_heading_deg = heading;
+        set_active_plan({{"ORIG", 0.0, -5.0, "WPT"}, {"FIX", 0.0, fix_lon, "WPT"}}, 1);
+        gns_state = GNS_FLIGHT_PLAN;
+    }
     // A route far east of the aircraft, so that nothing is sequenced.
     void fly_example(int to) {
         set_active_plan({{"KSEA", 47.449, -122.309, "APT"},
@@ -119,12 +129,7 @@ TEST_F(GnsDirect, ATurnAgainstTheShorterSideIsForcedByTheSelectedHeading) {
     const Row rows[] = {
         {300.0, -1.0, "RIGHT", 100, 2}, {10.0, 1.0, "LEFT", 210, 1}, {10.0, 1.0, "RIGHT", 0, 0}};
     for (const Row& row : rows) {
-        host::aircraft().lat_deg = 0.0;
-        host::aircraft().lon_deg = 0.0;
-        host::aircraft().magvar_deg = 0.0;
-        host::aircraft().true_heading_deg = row.heading;
-        set_active_plan({{"ORIG", 0.0, -5.0, "WPT"}, {"FIX", 0.0, row.fix_lon, "WPT"}}, 1);
-        gns_state = GNS_FLIGHT_PLAN;
+        on_the_equator_to_fix(row.heading, row.fix_lon);
         frames(1);
         host::sim_state().key_events.clear();
         direct_to_turn_text = row.choice;
@@ -150,12 +155,7 @@ TEST_F(GnsDirect, AFixBehindIsFlownStraightToFromTheTurnRoundToIt) {
         bool straight;
     } rows[] = {{90.0, 1.0, false}, {0.0, 1.0, false}, {270.0, 1.0, true}, {150.0, -1.0, true}, {30.0, -1.0, true}};
     for (const auto& row : rows) {
-        host::aircraft().lat_deg = 0.0;
-        host::aircraft().lon_deg = 0.0;
-        host::aircraft().magvar_deg = 0.0;
-        host::aircraft().true_heading_deg = row.heading;
-        set_active_plan({{"ORIG", 0.0, -5.0, "WPT"}, {"FIX", 0.0, row.fix_lon, "WPT"}}, 1);
-        gns_state = GNS_FLIGHT_PLAN;
+        on_the_equator_to_fix(row.heading, row.fix_lon);
         lnav_engaged = 1;
         intercept_armed = 1;
         frames(1);
