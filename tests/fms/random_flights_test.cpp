@@ -764,7 +764,10 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // None open: every seed found so far flies clean.
+        // Found by the last fresh ranges, not traced yet.
+        {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
+                       "the path, at TO 6 at 25000 ft"},
+        {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
