@@ -208,6 +208,8 @@ TEST(HeadingBug, LeadsATurnNearlyOppositeTheHeadingOnLnavsSide) {
         {189.6, 10.0, 160},   // right, from a heading east of north
         {280.5, 100.0, 310},  // left, led across north
         {200.4, 331.0, 200},  // 130.6 left: the command itself
+        {360.0, 180.0, 30},   // exactly opposite: left, as the path breaks the tie
+        {151.0, 331.0, 181},  // exactly opposite the other way round: left too
     };
     lnav_engaged = 1;
     aircraft_state.snap_token_106 = 1;

@@ -611,6 +611,10 @@ const FixedSeed kFixedSeeds[] = {
      "a 180 degree reversal at FL410 20 NM after a 120 degree turn past a fix still turning the same way "
      "where LNAV sequences it: laid from that heading, not from the leg in (23 NM more, the T/D late)",
      true},
+    {210000080, 1,
+     "a reversal straight back along the leg in at 2100 ft, the command exactly opposite the heading: the "
+     "bug led left as the path turns, not its mirror 4 NM aside (a climb \"at\" read 4465 ft high)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
