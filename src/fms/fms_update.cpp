@@ -213,8 +213,9 @@ void route_steps() {
     // Flown straight to the TO, the line begins where the path's turn round
     // to it ends: measured from the aircraft, a turn of half a circle would
     // leave it a turn's width beside the line, however true it flew it.
+    // Laid once, on the pass it begins: the note keeps it while the TO stays.
     GeoPosition line_start{aircraft_state.plat, aircraft_state.plon};
-    if (lnav_engaged == 1 && flies_straight_to_to()) {
+    if (lnav_engaged == 1 && flies_straight_to_to() && !straight_to_to_origin(&line_start)) {
         const RouteWaypoint& w = active_plan[to_waypoint_index];
         const StraightToFix way = straight_to_fix(PathSpot{line_start.lat, line_start.lon},
                                                   aircraft_state.map_heading_deg, PathSpot{w.lat, w.lon});
