@@ -139,6 +139,32 @@ double course_abeam(const FlownPath::Fix& a, const FlownPath::Fix& b, double alo
     return polar(lat, lon, b.lat, b.lon).course;
 }
 
+struct TurnAt {
+    double turn = 0.0, in_nm = 0.0, tangent = 0.0;
+    Turned how = Turned::FlyBy;
+};
+TurnAt turn_at(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath::Fix& c, double radius_nm) {
+    const Polar back = polar(b.lat, b.lon, a.lat, a.lon);
+    const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
+    TurnAt at;
+    at.turn = wrap180(out.course - back.course - 180.0);
+    at.in_nm = back.nm;
+    const double half = std::tan(radians(std::fabs(at.turn)) / 2.0);
+    at.tangent = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
+    const double room =
+        half > 1e-6 && at.tangent >= 1e-3 && radius_nm > 0.0 ? at.tangent / half / radius_nm : 1.0;
+    at.how = turned(at.turn, b.flyover, room);
+    return at;
+}
+
+// How far from b LNAV sequences b still turning in the turn before: its
+// arc's reach (where the arc leaves the leg in); 0 where b is flown by no arc.
+double fly_by_sequence_nm(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath::Fix& c,
+                          double radius_nm) {
+    const TurnAt at = turn_at(a, b, c, radius_nm);
+    return at.how == Turned::FlyBy && at.tangent >= 1e-3 ? at.tangent : 0.0;
+}
+
 } // namespace
 
 void FlownPath::add(double lat, double lon) {
@@ -176,7 +202,8 @@ void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double ra
     }
 }
 
-FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, double radius_nm) {
+FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, double radius_nm,
+                                    double sequence_nm) {
     const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
     Steered s;
     s.heading = heading;
@@ -209,6 +236,11 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         else if ((error < 0.0 ? -1 : 1) != side) error += side * 360.0;
         s.at_end = me.along >= out.nm - 0.5;
         s.turning = s.off >= 0.05 || std::fabs(error) >= 2.0;
+        if (sequence_nm > 0.0 && s.turning) {
+            const Polar to_c = polar(at_lat, at_lon, c.lat, c.lon);
+            s.sequenced = to_c.nm < sequence_nm && std::fabs(wrap180(to_c.course - s.heading)) <= 90.0;
+            if (s.sequenced) break;
+        }
         if (s.at_end || !s.turning) break;
         s.heading += std::clamp(error, -most, most);
         const double was_lat = at_lat, was_lon = at_lon;
@@ -243,10 +275,12 @@ void FlownPath::turn_toward(const Fix& fix, double heading, double radius_nm) {
 
 void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg_start,
                       const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
-                      bool turning_past_start, bool first_sequenced, bool direct_behind) {
+                      bool turning_past_start, bool first_sequenced, bool direct_behind,
+                      bool sequenced_turning) {
     points_.clear();
     crossings_.clear();
     arcs_.clear();
+    turned_on_.clear();
     start_nm_ = 0.0;
     joins_aside_ = false;
     if (ahead.empty()) return;
@@ -276,10 +310,12 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             sequenced_in_turn && ahead.size() > 1
                 ? beside(to.lat, to.lon, polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon).course, lat, lon)
                 : Beside{0.0, 0.0};
-        if (sequenced_in_turn && ahead.size() > 1 && aside > kJoinAsideNm &&
+        // Sequenced still turning, it steers so however near the way in.
+        if (sequenced_in_turn && ahead.size() > 1 && (aside > kJoinAsideNm || sequenced_turning) &&
             std::fabs(after.right) <= kTurnOntoLegNm) {
             add(lat, lon);
             heading = heading_now, joining = joins_aside_ = true;
+            if (sequenced_turning) turned_on_.push_back(to.id);
         } else if (sequenced_in_turn && ahead.size() > 1 && aside > kJoinAsideNm) {
             add(lat, lon);
             crossings_.push_back({to.id, 0.0});
@@ -300,9 +336,12 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             // 171 degrees round, was let go 10 NM out): laid abeam there.
             joins_aside_ = !turning_past_start;
             add(lat, lon);
-            const Steered s = steer(*leg_start, to, heading_now, radius_nm);
+            const Steered s =
+                steer(*leg_start, to, heading_now, radius_nm,
+                      ahead.size() > 1 ? fly_by_sequence_nm(*leg_start, to, ahead[1], radius_nm) : 0.0);
             joining = s.at_end && s.off > kJoinAsideNm, heading = s.heading;
-            turning = s.at_end && s.turning;
+            turning = (s.at_end && s.turning) || s.sequenced;
+            if (s.sequenced) joining = false, turned_on_.push_back(to.id);
             on_leg = steered = true;
         } else if (leg.nm > 0.1 && std::fabs(me.right) <= kOffLegNm && me.along <= leg.nm) {
             double on_lat = 0.0, on_lon = 0.0;
@@ -349,7 +388,7 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
         const double t = std::min({radius_nm * half, 0.5 * in_nm, 0.5 * out.nm});
         const double room = half > 1e-6 && t >= 1e-3 && radius_nm > 0.0 ? t / half / radius_nm : 1.0;
         const Turned how = turned(turn, b.flyover, room);
-        if (!joining && how == Turned::FlyBy) {
+        if (!joining && how == Turned::FlyBy && !turned_on(b.id)) {
             if (half < 1e-6 || t < 1e-3) {
                 add(b.lat, b.lon);
                 crossings_.push_back({b.id, points_.back().along});
@@ -393,32 +432,14 @@ void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg
             }
             heading = in_course;
         }
-        const Steered s = steer(b, c, heading, radius_nm);
+        const Steered s = steer(b, c, heading, radius_nm,
+                                k + 2 < ahead.size() ? fly_by_sequence_nm(b, c, ahead[k + 2], radius_nm) : 0.0);
         crossings_.push_back({b.id, s.crossed});
         joining = s.at_end && s.off > kJoinAsideNm, heading = s.heading;
-        turning = s.at_end && s.turning;
+        turning = (s.at_end && s.turning) || s.sequenced;
+        if (s.sequenced) joining = false, turned_on_.push_back(c.id);
     }
 }
-
-namespace {
-struct TurnAt {
-    double turn = 0.0, in_nm = 0.0, tangent = 0.0;
-    Turned how = Turned::FlyBy;
-};
-TurnAt turn_at(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath::Fix& c, double radius_nm) {
-    const Polar back = polar(b.lat, b.lon, a.lat, a.lon);
-    const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
-    TurnAt at;
-    at.turn = wrap180(out.course - back.course - 180.0);
-    at.in_nm = back.nm;
-    const double half = std::tan(radians(std::fabs(at.turn)) / 2.0);
-    at.tangent = std::min({radius_nm * half, 0.5 * back.nm, 0.5 * out.nm});
-    const double room =
-        half > 1e-6 && at.tangent >= 1e-3 && radius_nm > 0.0 ? at.tangent / half / radius_nm : 1.0;
-    at.how = turned(at.turn, b.flyover, room);
-    return at;
-}
-} // namespace
 
 bool FlownPath::steered(const Fix& a, const Fix& b, const Fix& c, double radius_nm) {
     return turn_at(a, b, c, radius_nm).how != Turned::FlyBy;

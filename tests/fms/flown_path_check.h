@@ -29,8 +29,9 @@
 //   turn:  a fly-by fix turning up to kFlyByMaxDeg (in whole degrees, the
 //          part of a degree dropped, as LNAV counts it) is flown on an arc of
 //          the aircraft's turn radius tangent to both legs (joined past its
-//          start, as after a turn past the fix before, from there on; the
-//          radius as it grows until the aircraft begins the arc); but
+//          start where a turn past the fix before, done turning, joins the
+//          leg in short of the fix; the radius as it grows until the
+//          aircraft begins the arc); but
 //          where half of each leg leaves room only for an arc tighter than
 //          kArcHeldShare of that radius LNAV flies none: it sequences the
 //          fix kFlyBySwitchNm short of it (halfway along a shorter leg in)
@@ -45,6 +46,11 @@
 //          there for the leg after (LNAV sequenced the fix on the way); still
 //          turning at that leg's end, the turn past the next fix begins
 //          there on the heading it has (it decides which way it turns);
+//          a fly-by fix LNAV sequences in that turn, still turning (within
+//          its arc's reach of the fix, the fix ahead), gets no arc: the
+//          turn past it begins there on the heading it has, and laid again
+//          once sequenced it is steered for from the aircraft (kept while
+//          the fix is the TO);
 //          so does a turn the aircraft has been sequenced for already (the
 //          path laid within kPastFromNm of its fix, or the fix sequenced:
 //          a fly-by with no room for its arc is sequenced as far out as
@@ -58,6 +64,7 @@
 // arc, or the point of a turn past it nearest it.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,10 +90,12 @@ class FlownPath {
     // sequenced the first fix of `ahead` in a turn past `leg_start`;
     // `turning_past_start`: the aircraft is still in the turn past
     // `leg_start`, which it has crossed; `first_sequenced`: LNAV has
-    // sequenced the first fix of `ahead` (its turn not crossed yet).
+    // sequenced the first fix of `ahead` (its turn not crossed yet);
+    // `sequenced_turning`: and the turn before was still turning then (the
+    // path laid before had the fix turned_on).
     void build(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
                double radius_nm, bool sequenced_in_turn = false, bool turning_past_start = false,
-               bool first_sequenced = false, bool direct_behind = false);
+               bool first_sequenced = false, bool direct_behind = false, bool sequenced_turning = false);
     // Whether the turn at b from the leg from a onto the leg to c is turned
     // past b (not flown by on an arc).
     static bool turned_past(const Fix& a, const Fix& b, const Fix& c);
@@ -117,6 +126,9 @@ class FlownPath {
     // leg heading away from it, steering onto it: LNAV steers so until it
     // sequences the next fix.
     bool joins_aside() const { return joins_aside_; }
+    // Whether fly-by fix `id` is sequenced still turning in the turn past
+    // the fix before, and so flown by no arc.
+    bool turned_on(int id) const { return std::find(turned_on_.begin(), turned_on_.end(), id) != turned_on_.end(); }
 
   private:
     struct Point {
@@ -128,9 +140,11 @@ class FlownPath {
     // aside the leg it ended.
     struct Steered {
         double heading = 0.0, off = 0.0, crossed = 0.0;
-        bool at_end = false, turning = false;
+        bool at_end = false, turning = false, sequenced = false;
     };
-    Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm);
+    // Still turning within `sequence_nm` of c with c ahead, LNAV sequences
+    // c there: the steering ends (`sequenced`).
+    Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm, double sequence_nm = 0.0);
     // Turned from the last point on `heading` toward `fix` the shorter way
     // until heading for it.
     void turn_toward(const Fix& fix, double heading, double radius_nm);
@@ -142,6 +156,7 @@ class FlownPath {
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
     std::vector<std::pair<int, Span>> arcs_;
+    std::vector<int> turned_on_;
     double start_nm_ = 0.0;
     bool joins_aside_ = false;
 };

@@ -333,3 +333,41 @@ TEST(FlownPathModel, AWideHairpinIsSteeredUntilOnItsLeg) {
         EXPECT_LT(off, 0.1) << along;
     }
 }
+
+// A 150 degree hairpin at B onto a leg to C, C a 90 degree fly-by (its arc
+// 2 NM from C at a 2 NM radius). Onto a short leg the aircraft is still
+// turning when it comes within 2 NM of C: LNAV sequences C there and turns
+// past it from there on its heading, no arc. Onto a long leg it is on the
+// leg long before: C is flown by on its arc. Laid again once C is sequenced
+// in that turn, the path steers for the leg after from the aircraft, however
+// near the way into C it stands; sequenced with the turn done, it is laid
+// abeam and flies the arc.
+TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
+    const FlownPath::Fix b{0.0, 20.0 / 60.0, 2};
+    struct Row {
+        double leg_nm;
+        bool turned_on;
+    };
+    for (const Row row : {Row{5.0, true}, Row{20.0, false}}) {
+        FlownPath::Fix c{0.0, 0.0, 3}, d{0.0, 0.0, 4};
+        gc_destination_point(b.lat, b.lon, 240.0, row.leg_nm, &c.lat, &c.lon);
+        gc_destination_point(c.lat, c.lon, 330.0, 20.0, &d.lat, &d.lon);
+        FlownPath path;
+        path.build(0.0, 0.0, 90.0, nullptr, {b, c, d}, 2.0);
+        EXPECT_EQ(path.turned_on(3), row.turned_on) << row.leg_nm;
+        EXPECT_EQ(path.arc_span(3).from < 0.0, row.turned_on) << row.leg_nm;
+        double off = 0.0;
+        path.locate(d.lat, d.lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.05) << row.leg_nm;
+        // Laid again just after C is sequenced 1.9 NM short of it, 0.5 NM
+        // aside the leg in and 10 degrees off its course.
+        double at_lat = 0.0, at_lon = 0.0;
+        gc_destination_point(c.lat, c.lon, 60.0, 1.9, &at_lat, &at_lon);
+        gc_destination_point(at_lat, at_lon, 330.0, 0.5, &at_lat, &at_lon);
+        FlownPath again;
+        again.build(at_lat, at_lon, 250.0, &b, {c, d}, 2.0, true, false, true, false, row.turned_on);
+        EXPECT_EQ(again.joins_aside(), row.turned_on) << row.leg_nm;
+        EXPECT_EQ(again.arc_span(3).from < 0.0, row.turned_on) << row.leg_nm;
+        EXPECT_EQ(again.turned_on(3), row.turned_on) << row.leg_nm;
+    }
+}

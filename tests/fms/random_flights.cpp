@@ -1474,7 +1474,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
                          relay_in_turn && first == to_waypoint_index, first < to_waypoint_index,
-                         first == to_waypoint_index && active_plan[first].id == direct_behind_id);
+                         first == to_waypoint_index && active_plan[first].id == direct_behind_id,
+                         in_turn && track.path.turned_on(ahead.front().id));
         if (track.path.joins_aside()) joining_to_id = active_plan[to_waypoint_index].id;
         relay_in_turn = false;
         track.along = along_was = track.path.start_nm();
