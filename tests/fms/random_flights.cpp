@@ -757,9 +757,25 @@ constexpr double kTodPassedByNm = 1.0;
 // A T/D this near the flown path stands on it (in a turn past a fix, off the
 // legs).
 constexpr double kOnTurnNm = 0.3;
-// Above the fastest true airspeed a turn is flown at (600 kt seen at FL330),
-// and the steps of speed a T/D in a turn ahead is looked for at.
-constexpr double kFastestTurnKt = 610.0;
+// The fastest true airspeed a turn is flown at, in the stand-in's air: the
+// fastest speed the aircraft's performance file gives (470 kt TAS, its
+// descent at FL350), taken as an IAS at 15000 ft as the planner takes a
+// phase's speed, flown at the aircraft's ceiling (41000 ft; the levels the
+// flights draw stay under it): 770 kt. A climb planned at 345 kt IAS
+// reached 700 kt at FL400, past the 610 kt once bound here.
+constexpr double kFastestFileTasKt = 470.0;
+constexpr double kSpeedTakenAtFt = 15000.0;
+constexpr double kCeilingFt = 41000.0;
+double fastest_turn_kt() {
+    host::AircraftModel air;
+    air.altitude_ft = kSpeedTakenAtFt;
+    air.ias_kt = kFastestFileTasKt;
+    air.ias_kt = kFastestFileTasKt * kFastestFileTasKt / host::true_airspeed_kt(air);
+    air.altitude_ft = kCeilingFt;
+    return host::true_airspeed_kt(air);
+}
+const double kFastestTurnKt = fastest_turn_kt();
+// The steps of speed a T/D in a turn ahead is looked for at.
 constexpr double kWiderStepKt = 10.0;
 // How far past a T/D the aircraft counts as past it.
 constexpr double kTodPastNm = 2.0;
