@@ -143,8 +143,9 @@ bool econ_has_tod() {
 }
 
 double econ_distance_to_tod() {
-    // Along the legs, as the T/C row measures its own: on a route that
-    // doubles back the T/D is as far as the legs to it, not the straight line.
+    // Along the path flown, as VNAV starts down by it and the T/C row
+    // measures its own: in a turn past a fix or on a route that doubles back
+    // the T/D is as far as that path to it, not the straight line.
     return std::max(0.0, active_profile().tod_distance_nm());
 }
 

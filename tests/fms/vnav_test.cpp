@@ -1242,6 +1242,91 @@ TEST_F(Vnav, ATurnPastAFromLeftBehindByAChangeOfPlanIsTurnedFromTheAircraft) {
     }
 }
 
+// The distance to the T/D the pages show is the one VNAV starts down by:
+// along the path LNAV flies from the aircraft, wherever the T/D lies on it.
+// Each row lays the T/D at a place along that path (its E/D's altitude
+// down 500 ft/NM from there to W2), cruising at FL300: on a straight leg past
+// the TO, in the TO's fly-by arc (60 degrees), on the way straight to the TO
+// from 12 NM aside, and halfway round a 126 degree turn past the FROM 1 NM
+// behind (projected onto the legs behind the FROM it read 8 NM, not 15).
+// The T/C of a climb laid at the same place reads the same.
+TEST_F(Vnav, TheDistanceShownToTheTopOfDescentRunsAlongThePathFlown) {
+    enum class Lies { Leg, Arc, TurnPastFrom, StraightToTo };
+    struct Row {
+        const char* what;
+        Lies lies;
+    };
+    const Row rows[] = {
+        {"on the leg past the TO", Lies::Leg},
+        {"in the TO's fly-by arc", Lies::Arc},
+        {"on the way straight to the TO from aside", Lies::StraightToTo},
+        {"in the turn past the FROM", Lies::TurnPastFrom},
+    };
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 0;
+    const auto climb_rate = ClimbRate;
+    const double climb_tas = climb_tas_target;
+    for (const Row& r : rows) {
+        ClimbRate = climb_rate;
+        climb_tas_target = climb_tas;
+        cruise_at_10000_fast();
+        cruise_altitude = 30000;
+        aircraft_state.indicated_altitude_ft = 30000.0;
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        double laid = 0.0;
+        double lat = 0.0, lon = 0.0;
+        int index = 0;
+        if (r.lies == Lies::TurnPastFrom) {
+            turning_past_w1_onto(20.0, 1.0);
+            ASSERT_FALSE(lateral_path().from_turn.steps.empty()) << r.what;
+            laid = lateral_path().from_turn.steps.back().flown / 2.0;
+        } else {
+            const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
+            const PlanPoint w2 = offset("W2", w1, r.lies == Lies::Arc ? 150.0 : 90.0, 20.0);
+            activate({w0, w1, w2, offset("W3", w2, 90.0, 30.0)});
+            lnav_engaged = 1;
+            intercept_armed = 1;
+            aircraft_state.map_heading_deg = r.lies == Lies::StraightToTo ? 0.0 : 90.0;
+            at(offset("X", offset("X", w0, 90.0, 10.0), 180.0, r.lies == Lies::StraightToTo ? 12.0 : 0.0));
+            set_flown_to(1);
+            lateral_path();
+            laid = r.lies == Lies::Leg   ? path_distance_through(1) + 5.0
+                   : r.lies == Lies::Arc ? path_distance_through(1)
+                                         : path_distance_through(1) / 2.0;
+        }
+        const double end_altitude = std::round(30000.0 - 500.0 * (path_distance_through(2) - laid));
+        constrain(2, end_altitude, 250.0, kPlain);
+        update_toc_tod(kTodLocate);
+        // Where it lies by LNAV's path (the arcs ahead reckoned at the
+        // profile's speeds), and there in the row's place.
+        const double tod = path_distance_through(2) - (30000.0 - end_altitude) / 500.0;
+        if (r.lies == Lies::TurnPastFrom)
+            ASSERT_TRUE(point_in_turn(tod, false, &lat, &lon, &index)) << r.what;
+        if (r.lies == Lies::Arc) ASSERT_TRUE(point_on_arc_ahead(tod, &lat, &lon, &index)) << r.what;
+        if (r.lies == Lies::StraightToTo) ASSERT_TRUE(flies_straight_to_to()) << r.what;
+        const VerticalProfile& p = active_profile();
+        ASSERT_TRUE(p.tod.exists) << r.what;
+        EXPECT_NEAR(p.tod.ahead_nm, tod, 0.01) << r.what;
+        EXPECT_NEAR(p.tod_distance_nm(), tod, 0.01) << r.what;
+        EXPECT_NEAR(p.tod_to_entry_nm(2), path_distance_through(2) - tod, 0.01) << r.what;
+        // The T/C of a climb to FL300 laid there likewise, W2 left open.
+        active_entry(2).altitude_kind = AltitudeKind::None;
+        vnav_phase = VnavPhase::Climb;
+        ClimbRate = 3000;
+        climb_tas_target = 240.0;
+        const double per_nm = vnav_climb_rate(ClimbRate, 30000.0) * 60.0 / climb_tas_target;
+        aircraft_state.indicated_altitude_ft = std::round(30000.0 - per_nm * laid);
+        update_toc_tod(kTodLocate);
+        const double toc = (30000.0 - aircraft_state.indicated_altitude_ft) / per_nm;
+        if (r.lies == Lies::TurnPastFrom)
+            ASSERT_TRUE(point_in_turn(toc, false, &lat, &lon, &index)) << r.what;
+        if (r.lies == Lies::Arc) ASSERT_TRUE(point_on_arc_ahead(toc, &lat, &lon, &index)) << r.what;
+        ASSERT_TRUE(active_profile().toc.exists) << r.what;
+        EXPECT_NEAR(active_profile().toc.ahead_nm, toc, 0.01) << r.what;
+        EXPECT_NEAR(active_profile().toc_distance_nm(), toc, 0.01) << r.what;
+    }
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before

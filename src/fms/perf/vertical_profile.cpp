@@ -502,54 +502,28 @@ ProfilePoint point_back_along_path(int end, double nm) {
     return point_on_path(end, end_nm - nm, end_nm, 0.0);
 }
 
-double VerticalProfile::flown_since_built() const {
+double VerticalProfile::flown_since_built(int anchor) const {
     const int last = static_cast<int>(entries.size()) - 1;
     const int to = to_waypoint_index;
     if (last < 1 || to < 1 || to > active_plan_last || revision != profile_points_revision) return 0.0;
-    return route_nm - path_distance_through(last);
+    const int k = anchor >= 1 && anchor <= last ? anchor : last;
+    return entries[static_cast<std::size_t>(k)].ahead_nm - path_distance_through(k);
 }
 
-namespace {
-
-// How far along LNAV's path the point lies from the aircraft now: its place
-// along the legs (up to the entry its leg runs to, less the rest of that
-// leg; a point on a leg already flown lies behind the TO by its way on to
-// it), on the path.
-double ahead_of_aircraft(const ProfilePoint& p, bool on_way) {
+double VerticalProfile::ahead_now(const ProfilePoint& p, int anchor) const {
     if (!p.exists) return 0.0;
     // Placed round the pattern from where the aircraft was as the profile
     // was built: the profile is built again as it moves.
     if (p.on_pattern) return p.ahead_nm;
-    const int to = to_waypoint_index;
-    if (to < 1 || to > active_plan_last) return p.ahead_nm;
-    const int through = std::max(to, p.index);
-    const double rest =
-        route_distance_from(active_plan, p.lat, p.lon, p.index, through) + p.before_origin_nm;
-    // On the way straight to the TO after the turn round to it, as
-    // point_on_path puts it: the way, less what is left of it past the point
-    // (mapped from the legs, shorter by the turn, it read miles off).
-    if (const StraightToFix way = turn_to_fix_first(active_plan[to], 0.0); way.turn_nm > 0.0 && through == to)
-        return way.nm - rest;
-    double legs = distance_ahead_to(through) - rest;
-    if (on_way && through == to && legs < distance_ahead_to(to)) {
-        // On the way to the TO, as point_on_path puts it: as far as it
-        // stands from the aircraft.
-        const RouteWaypoint& w = active_plan[to];
-        double straight = 0.0, course = 0.0;
-        gc_dist_course(aircraft_state.plat, aircraft_state.plon, w.lat, w.lon, &straight, &course);
-        legs = straight - rest;
-    }
-    return path_nm_at_legs(flown_last(), legs);
+    return p.ahead_nm - flown_since_built(anchor);
 }
 
-} // namespace
-
 double VerticalProfile::toc_distance_nm() const {
-    return ahead_of_aircraft(toc, true);
+    return ahead_now(toc, static_cast<int>(entries.size()) - 1);
 }
 
 double VerticalProfile::tod_distance_nm() const {
-    return ahead_of_aircraft(tod, false);
+    return ahead_now(tod, ed.index);
 }
 
 double VerticalProfile::tod_to_entry_nm(int k) const {

@@ -110,12 +110,19 @@ struct VerticalProfile {
     // Along LNAV's path from where the aircraft is now (the points' ahead_nm
     // are from where it was when the profile was built): to the T/C and to
     // the T/D, negative once behind it, 0 without the point; and from the
-    // T/D on to entry k, 0 without a T/D.
+    // T/D on to entry k, 0 without a T/D. The T/D is measured as VNAV
+    // measures its descent start: back from its E/D along that path.
     double toc_distance_nm() const;
     double tod_distance_nm() const;
     double tod_to_entry_nm(int k) const;
-    // How far the aircraft flew along that path since the profile was built.
-    double flown_since_built() const;
+    // How far the aircraft flew along that path since the profile was built,
+    // read at entry `anchor` (by default the last entry flown).
+    double flown_since_built(int anchor = -1) const;
+    // A point of this profile measured so: as far along the path as it was
+    // laid, less the way flown since, read at the entry it was laid back
+    // from. A point in a turn past the FROM or on an arc is ahead by the
+    // turn still to fly, not by its place abeam on the legs.
+    double ahead_now(const ProfilePoint& p, int anchor) const;
 
     // The route end's altitude (route_end_altitude; -999: none).
     double end_altitude_ft = kNoConstraint;
