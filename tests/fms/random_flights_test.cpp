@@ -777,6 +777,8 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
                        "the path, at TO 6 at 25000 ft"},
         {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
+        {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
+                       "it) at TO 6, 3000 ft"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
