@@ -28,6 +28,13 @@ double wrap180(double deg) {
     return (deg < 0.0 ? deg + 360.0 : deg) - 180.0;
 }
 
+// The side a turn of `error` (right positive, wrapped) is taken: within a
+// degree of straight back (the bug holds whole degrees, a course short of a
+// degree reads 360) the tie goes left, as LNAV leads its bug.
+int turn_side(double error) {
+    return error < 0.0 || error > 179.0 ? -1 : 1;
+}
+
 // A point beside the line from (lat, lon) along `course`: NM along it and
 // to its right.
 struct Beside {
@@ -231,9 +238,12 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         gc_destination_point(b.lat, b.lon, out.course, ahead, &p_lat, &p_lon);
         double error = wrap180(polar(at_lat, at_lon, p_lat, p_lon).course - s.heading);
         // Past the tail the turn keeps its side, as LNAV leads its bug.
-        if (std::fabs(error) <= 150.0) side = 0;
-        else if (side == 0) side = error < 0.0 ? -1 : 1;
-        else if ((error < 0.0 ? -1 : 1) != side) error += side * 360.0;
+        if (std::fabs(error) <= 150.0) {
+            side = 0;
+        } else {
+            if (side == 0) side = turn_side(error);
+            if ((error < 0.0 ? -1 : 1) != side) error += side * 360.0;
+        }
         s.at_end = me.along >= out.nm - 0.5;
         s.turning = s.off >= 0.05 || std::fabs(error) >= 2.0;
         if (sequence_nm > 0.0 && s.turning) {
@@ -259,10 +269,11 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
 void FlownPath::turn_toward(const Fix& fix, double heading, double radius_nm) {
     const double step = 0.05, most = degrees(step / radius_nm);
     double at_lat = points_.back().lat, at_lon = points_.back().lon;
-    const double side = wrap180(polar(at_lat, at_lon, fix.lat, fix.lon).course - heading) < 0.0 ? -1.0 : 1.0;
+    const double side = turn_side(wrap180(polar(at_lat, at_lon, fix.lat, fix.lon).course - heading));
     int unlaid = 0;
     for (double turned = 0.0; turned < 360.0; turned += most) {
-        const double error = wrap180(polar(at_lat, at_lon, fix.lat, fix.lon).course - heading);
+        double error = wrap180(polar(at_lat, at_lon, fix.lat, fix.lon).course - heading);
+        if (turned == 0.0 && error * side < 0.0) error += side * 360.0; // straight behind: the tie's side
         if (error * side <= most) break;
         heading += side * most;
         gc_destination_point(at_lat, at_lon, heading, step, &at_lat, &at_lon);

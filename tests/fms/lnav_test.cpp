@@ -204,12 +204,14 @@ TEST(HeadingBug, LeadsATurnNearlyOppositeTheHeadingOnLnavsSide) {
     };
     const Row rows[] = {
         {151.49, 331.0, 181}, // 179.5 left: 150 left
-        {150.5, 331.0, 121},  // 179.5 right: 150 right
-        {189.6, 10.0, 160},   // right, from a heading east of north
+        {149.5, 331.0, 121},  // 178.5 right: 150 right
+        {188.6, 10.0, 160},   // right, from a heading east of north
         {280.5, 100.0, 310},  // left, led across north
         {200.4, 331.0, 200},  // 130.6 left: the command itself
         {360.0, 180.0, 30},   // exactly opposite: left, as the path breaks the tie
         {151.0, 331.0, 181},  // exactly opposite the other way round: left too
+        {150.5, 331.0, 181},  // 179.5 right: within a degree of opposite, a tie: left
+        {0.5, 180.7, 30},     // 179.8 right, across north: a tie, left
     };
     lnav_engaged = 1;
     aircraft_state.snap_token_106 = 1;
@@ -224,11 +226,11 @@ TEST(HeadingBug, LeadsATurnNearlyOppositeTheHeadingOnLnavsSide) {
 
 // Led round a reversal, the bug keeps the side it leads while the command
 // stays beyond the lead: the point steered for swinging past the tail mid-turn
-// (179.5 right, then 179 left of the heading) does not lead it back the other
+// (178.5 right, then 179 left of the heading) does not lead it back the other
 // way; nearer than the lead, the command itself, and then either side again.
 TEST(HeadingBug, KeepsTheSideOfAReversalItLeads) {
     const double passes[][3] = {
-        {150.5, 331.0, 121}, // 179.5 right: 150 right
+        {149.5, 331.0, 121}, // 178.5 right: 150 right
         {152.0, 331.0, 121}, // 179 left now: still 150 right
         {200.4, 331.0, 200}, // 130.6 left: the command itself
         {152.0, 331.0, 181}, // 179 left: 150 left

@@ -615,6 +615,11 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal straight back along the leg in at 2100 ft, the command exactly opposite the heading: the "
      "bug led left as the path turns, not its mirror 4 NM aside (a climb \"at\" read 4465 ft high)",
      true},
+    {218000212, 1,
+     "a reversal at 2000 ft 0.16 degrees short of straight back, its leg out's course (0.3) reading 360: the "
+     "path stepped it right from the leg in (180.2), the bug held at 180 led it left; a tie within a degree "
+     "goes left everywhere (a descent \"at\" read 731 ft low)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -772,9 +777,8 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
                        "the path, at TO 6 at 25000 ft"},
         {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
-        // Flew clean before LNAV's bug broke an exactly opposite command's
-        // tie to the left, as the path does (210000080); fails since.
-        {218000212, 1, "a descent \"at\" 2000 ft at KORRY crossed at 1269 ft, 731 ft low"},
+        {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
+                       "it) at TO 6, 3000 ft"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

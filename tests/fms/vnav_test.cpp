@@ -10,6 +10,7 @@
 #include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
 #include "fms/guidance/route_progress.h"
+#include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/autopilot_targets.h"
 #include "fms/perf/flown_route.h"
@@ -974,6 +975,32 @@ TEST_F(Vnav, AFlyOverFixIsTurnedAsLnavSteersIt) {
         gc_dist_course(w1.lat, w1.lon, lat, lon, &from_w1, &bearing);
         EXPECT_GT(std::fabs(from_w1 * std::sin(radians(bearing))), 0.1) << turn;
         EXPECT_GT(std::fabs(from_w1 * std::sin(radians(bearing + turn))), 0.1) << turn;
+    }
+}
+
+// A reversal at W1 within a degree of straight back is a tie LNAV's bug
+// breaks to the left (its whole degrees and a course short of a degree read
+// as 360 leave the side open), and the path turns it so; past that degree it
+// turns the shorter way (a leg out 179.8 right of the leg in was stepped
+// right, the aircraft turned left: seed 218000212).
+TEST_F(Vnav, AReversalWithinADegreeOfStraightBackTurnsLeftAsLnavBreaksTheTie) {
+    const struct {
+        double out_course; // the leg in runs north
+        int side;          // -1 left, +1 right
+    } rows[] = {{179.8, -1}, {180.0, -1}, {180.5, -1}, {178.5, 1}};
+    for (const auto& r : rows) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+        const PlanPoint w2 = offset("W2", w1, r.out_course, 40.0);
+        activate({w0, w1, w2, offset("W3", w2, r.out_course, 30.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+        at(offset("X", w0, 0.0, 10.0));
+        aircraft_state.map_heading_deg = 0.0;
+        const PathCorner c = lateral_path().at(1);
+        ASSERT_TRUE(c.past_fix() && c.steps.size() > 20) << r.out_course;
+        const double turned = fold_degrees_180(c.steps[20].heading - c.steps[0].heading);
+        EXPECT_EQ(turned < 0.0 ? -1 : 1, r.side) << r.out_course << ": " << turned;
     }
 }
 

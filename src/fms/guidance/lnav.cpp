@@ -166,10 +166,10 @@ double bug_command(double command, double heading) {
         bug_lead_side = 0;
         return command;
     }
-    // Exactly opposite (a whole-degree bug held on a leg whose reversal
-    // runs straight back) is a tie: the lateral path breaks it to the left,
-    // and so must the bug, or the aircraft turns the mirror of that path.
-    if (bug_lead_side == 0) bug_lead_side = turn < 0.0 || turn >= 180.0 ? -1 : 1;
+    // Near opposite (a whole-degree bug held on a leg whose reversal runs
+    // straight back) is a tie: the lateral path breaks it to the left, and
+    // so must the bug, or the aircraft turns the mirror of that path.
+    if (bug_lead_side == 0) bug_lead_side = reversal_side(turn);
     const double led = fold_degrees_360(heading + bug_lead_side * kBugLeadMostDeg);
     return led < 0.5 ? led + 360.0 : led;
 }

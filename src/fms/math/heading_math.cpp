@@ -51,6 +51,12 @@ double fold_degrees_180(double degrees) {
     return r;
 }
 
+int reversal_side(double turn_deg) {
+    constexpr double kTieDeg = 1.0;
+    const double turn = fold_degrees_180(turn_deg);
+    return turn < 0.0 || turn > 180.0 - kTieDeg ? -1 : 1;
+}
+
 double fold_degrees_360(double degrees) {
     if (!std::isfinite(degrees)) return 360.0;
     double r = std::fmod(degrees, 360.0);

@@ -24,6 +24,12 @@ int turn_direction(double a, double b);
 // between two values.
 int heading_bug_value(double command, int sent);
 
+// The side a turn of `turn_deg` (right positive) is taken: +1 right, -1
+// left. Within a degree of a reversal straight back the sides are a tie
+// (the bug holds whole degrees, and a course short of a degree reads 360),
+// broken to the left, so that LNAV and every path laid for it turn alike.
+int reversal_side(double turn_deg);
+
 // An angle folded into (-180, 180]: how far b lies clockwise of a is
 // fold_degrees_180(b - a), whatever side of north either lies.
 double fold_degrees_180(double degrees);

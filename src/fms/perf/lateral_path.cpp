@@ -160,9 +160,13 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         double wanted = wrapped(steer_course - t.heading);
         // Past a reversal's tail the point keeps the side turned (as LNAV
         // leads the bug), not the shorter way back.
-        if (std::fabs(wanted) <= kLeadKeptDeg) side = 0;
-        else if (side == 0) side = wanted < 0.0 ? -1 : 1;
-        else if ((wanted < 0.0 ? -1 : 1) != side) wanted += side * 360.0;
+        // A reversal straight back turns the side LNAV breaks that tie.
+        if (std::fabs(wanted) <= kLeadKeptDeg) {
+            side = 0;
+        } else {
+            if (side == 0) side = reversal_side(wanted);
+            if ((wanted < 0.0 ? -1 : 1) != side) wanted += side * 360.0;
+        }
         if (s.along >= out_nm || (s.off < kEstablishedOffNm && std::fabs(wanted) < kEstablishedDeg) ||
             t.flown - first >= kTurnLongestNm)
             break;
@@ -712,7 +716,7 @@ StraightToFix straight_to_fix(const PathSpot& here, double heading, const PathSp
     // the turn at a time.
     constexpr double kStepDeg = 1.0;
     const double fx = nm * std::sin(radians(course)), fy = nm * std::cos(radians(course));
-    const double side = fold_degrees_180(course - heading) < 0.0 ? -1.0 : 1.0;
+    const double side = reversal_side(course - heading);
     const double step_nm = radius * radians(kStepDeg);
     const auto spot_at = [&here](double x, double y) {
         PathSpot p = here;
@@ -723,7 +727,8 @@ StraightToFix straight_to_fix(const PathSpot& here, double heading, const PathSp
     double x = 0.0, y = 0.0, turned_nm = 0.0;
     bool placed = false;
     for (int k = 0; radius > 0.0 && std::isfinite(heading) && k < 360; ++k) {
-        const double off = fold_degrees_180(degrees(std::atan2(fx - x, fy - y)) - heading);
+        double off = fold_degrees_180(degrees(std::atan2(fx - x, fy - y)) - heading);
+        if (k == 0 && off * side < 0.0) off += side * 360.0; // straight behind: turned the tie's side
         if (off * side <= kStepDeg / 2.0) {
             way.turn_nm = turned_nm;
             way.turn_end = spot_at(x, y);
