@@ -615,6 +615,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal straight back along the leg in at 2100 ft, the command exactly opposite the heading: the "
      "bug led left as the path turns, not its mirror 4 NM aside (a climb \"at\" read 4465 ft high)",
      true},
+    {222000110, 1,
+     "a route too short for its cruise altitude, the climb met by the descent in a 103 degree arc after "
+     "speeding up 17 kt on the leg in: the arc laid at the speed it begins at",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
