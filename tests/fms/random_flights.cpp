@@ -1653,14 +1653,18 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // to it: on a long leg climbing or slowing, the path is laid again
         // at the speed now while the aircraft is on the leg short of that
         // turn (the FROM's crossing passed, the TO farther than where its
-        // arc begins). A path laid from the FROM (the TO sequenced before
-        // the path crossed it) counts once past it: judged by its first
-        // crossing, it kept the radius of the FROM's turn over the whole leg
-        // (445 kt at FL170 for an arc flown at 516). Round the FROM's arc it
-        // is kept, as LNAV keeps the arc it began; in a turn past the FROM
-        // the aircraft turns at the rate its speed allows as it goes, and the
-        // turn is stepped again from where it is (stepped at 348 kt, a
-        // hairpin flown climbing to 391 ran 0.8 NM outside it).
+        // arc begins, as LNAV reckons the arc at the speed flown up to
+        // there: stopped 1.5 NM short, an arc laid at 291 kt, climbing,
+        // stood 0.2 NM off the one begun at 308, and the T/D on it measured
+        // 0.13 NM farther; a turn past the TO up to kPastFromNm out, where
+        // LNAV sequences it). A path laid from the FROM (the TO sequenced
+        // before the path crossed it) counts once past it: judged by its
+        // first crossing, it kept the radius of the FROM's turn over the
+        // whole leg (445 kt at FL170 for an arc flown at 516). Round the
+        // FROM's arc it is kept, as LNAV keeps the arc it began; in a turn
+        // past the FROM the aircraft turns at the rate its speed allows as it
+        // goes, and the turn is stepped again from where it is (stepped at
+        // 348 kt, a hairpin flown climbing to 391 ran 0.8 NM outside it).
         const auto& crossings = track.path.crossings();
         const auto crossing_ahead = std::find_if(crossings.begin(), crossings.end(), [&](const auto& c) {
             return crossed_ft.count(c.first) == 0;
@@ -1676,10 +1680,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const TurnReach from_turn = turn_reach(from_now, path_radius);
         const double from_reach =
             from_turn.steered ? std::max(kTurnReachNm, from_turn.nm) : arc_reach_nm(from_now, path_radius);
+        const double to_reach = arc_reach_nm(to_waypoint_index, turn_radius());
         if (!path_due && crossing_ahead != crossings.end() &&
             crossing_ahead->first == active_plan[std::max(to_waypoint_index, 0)].id &&
             std::fabs(turn_radius() - path_radius) > kRelayRadiusShare * path_radius &&
-            distance_to_to_nm > arc_reach_nm(to_waypoint_index, turn_radius()) + kPastFromNm) {
+            distance_to_to_nm > (to_reach > 0.0 ? to_reach : kPastFromNm)) {
             relay_in_turn = (from_turn.steered && from_nm <= from_reach) ||
                             active_plan[std::max(to_waypoint_index, 0)].id == joining_to_id;
             path_due = relay_in_turn || from_nm > from_reach;

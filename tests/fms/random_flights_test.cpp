@@ -620,6 +620,10 @@ const FixedSeed kFixedSeeds[] = {
      "path stepped it right from the leg in (180.2), the bug held at 180 led it left; a tie within a degree "
      "goes left everywhere (a descent \"at\" read 731 ft low)",
      true},
+    {222000110, 1,
+     "a route too short for its cruise altitude, the climb met by the descent in a 103 degree arc after "
+     "speeding up 17 kt on the leg in: the arc laid at the speed it begins at",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
