@@ -123,6 +123,10 @@ class FlownPath {
         double lat, lon, along;
     };
     void add(double lat, double lon);
+    // build's path over places each listed once.
+    void lay(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
+             double radius_nm, bool sequenced_in_turn, bool turning_past_start, bool first_sequenced,
+             bool direct_behind);
     // Steered from the last point on `heading` onto the leg from b to c,
     // until on it or near its end: where b was passed nearest, and how far
     // aside the leg it ended.

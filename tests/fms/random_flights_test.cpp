@@ -615,6 +615,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal straight back along the leg in at 2100 ft, the command exactly opposite the heading: the "
      "bug led left as the path turns, not its mirror 4 NM aside (a climb \"at\" read 4465 ft high)",
      true},
+    {216000124, 1,
+     "a fix listed twice after a reversal swung wide at FL390, then out 32 NM and back to it: the checker's "
+     "path flies out and back, not the far fix's turn from the first (so it read level past a T/D)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -771,7 +775,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // Found by the last fresh ranges, not traced yet.
         {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
                        "the path, at TO 6 at 25000 ft"},
-        {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
         // Flew clean before LNAV's bug broke an exactly opposite command's
         // tie to the left, as the path does (210000080); fails since.
         {218000212, 1, "a descent \"at\" 2000 ft at KORRY crossed at 1269 ft, 731 ft low"},
