@@ -50,6 +50,9 @@
 //          a fly-by with no room for its arc is sequenced as far out as
 //          kFlyBySwitchNm, however short the leg in): from the aircraft.
 //   end:   the last entry is flown to.
+//   again: a fix listed again where the one before it stands (a leg of no
+//          length) is that place: crossed with it, its turn the one from
+//          the leg into the place onto the leg out of it.
 //   reach: a turn steered at a fix swings out as far from it as where it is
 //          sequenced, the chord of the turn at the aircraft's radius (its
 //          diameter past 180 degrees) and the join; an arc no farther than
