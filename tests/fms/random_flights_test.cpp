@@ -775,6 +775,8 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // Found by the last fresh ranges, not traced yet.
         {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
                        "the path, at TO 6 at 25000 ft"},
+        {216000768, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.3 NM off "
+                       "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         // Flew clean before LNAV's bug broke an exactly opposite command's
         // tie to the left, as the path does (210000080); fails since.
         {218000212, 1, "a descent \"at\" 2000 ft at KORRY crossed at 1269 ft, 731 ft low"},
