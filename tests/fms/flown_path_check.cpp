@@ -285,9 +285,42 @@ void FlownPath::turn_toward(const Fix& fix, double heading, double radius_nm) {
 }
 
 void FlownPath::build(double lat, double lon, double heading_now, const Fix* leg_start,
-                      const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
+                      const std::vector<Fix>& listed, double radius_nm, bool sequenced_in_turn,
                       bool turning_past_start, bool first_sequenced, bool direct_behind,
                       bool sequenced_turning) {
+    // A fix listed again where the one before it stands (a leg of no length)
+    // has no course to steer onto: LNAV sequences it on the next pass and
+    // turns from the leg into the place onto the leg out of it. Laid as the
+    // one place, it is crossed where that is (steered onto as a leg, the
+    // turn still under way at it skipped the whole leg after it).
+    std::vector<Fix> ahead;
+    std::vector<std::vector<int>> also; // ids listed again at each place of `ahead`
+    for (const Fix& f : listed) {
+        if (!ahead.empty() && polar(ahead.back().lat, ahead.back().lon, f.lat, f.lon).nm < 1e-3) {
+            ahead.back().flyover = ahead.back().flyover || f.flyover;
+            also.back().push_back(f.id);
+            continue;
+        }
+        ahead.push_back(f);
+        also.emplace_back();
+    }
+    lay(lat, lon, heading_now, leg_start, ahead, radius_nm, sequenced_in_turn, turning_past_start,
+        first_sequenced, direct_behind, sequenced_turning);
+    std::vector<std::pair<int, double>> crossings;
+    for (const auto& [id, along] : crossings_) {
+        crossings.push_back({id, along});
+        const auto place = std::find_if(ahead.begin(), ahead.end(), [id = id](const Fix& f) { return f.id == id; });
+        if (place != ahead.end())
+            for (const int again : also[static_cast<std::size_t>(place - ahead.begin())])
+                crossings.push_back({again, along});
+    }
+    crossings_ = std::move(crossings);
+}
+
+void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_start,
+                    const std::vector<Fix>& ahead, double radius_nm, bool sequenced_in_turn,
+                    bool turning_past_start, bool first_sequenced, bool direct_behind,
+                    bool sequenced_turning) {
     points_.clear();
     crossings_.clear();
     arcs_.clear();

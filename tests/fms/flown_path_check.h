@@ -56,6 +56,9 @@
 //          a fly-by with no room for its arc is sequenced as far out as
 //          kFlyBySwitchNm, however short the leg in): from the aircraft.
 //   end:   the last entry is flown to.
+//   again: a fix listed again where the one before it stands (a leg of no
+//          length) is that place: crossed with it, its turn the one from
+//          the leg into the place onto the leg out of it.
 //   reach: a turn steered at a fix swings out as far from it as where it is
 //          sequenced, the chord of the turn at the aircraft's radius (its
 //          diameter past 180 degrees) and the join; an arc no farther than
@@ -135,6 +138,10 @@ class FlownPath {
         double lat, lon, along;
     };
     void add(double lat, double lon);
+    // build's path over places each listed once.
+    void lay(double lat, double lon, double heading, const Fix* leg_start, const std::vector<Fix>& ahead,
+             double radius_nm, bool sequenced_in_turn, bool turning_past_start, bool first_sequenced,
+             bool direct_behind, bool sequenced_turning);
     // Steered from the last point on `heading` onto the leg from b to c,
     // until on it or near its end: where b was passed nearest, and how far
     // aside the leg it ended.

@@ -371,3 +371,21 @@ TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
         EXPECT_EQ(again.turned_on(3), row.turned_on) << row.leg_nm;
     }
 }
+
+// A fix C listed twice (a leg of no length) after a reversal at B swung wide
+// south of the short leg to it, then 30 NM north to D and back to C: the
+// second C is crossed where the first is, and the path flies the leg to D
+// (once, still turning as it came abeam C, it turned past D from there and
+// dropped both legs).
+TEST(FlownPathModel, AFixListedTwiceIsOnePlace) {
+    const FlownPath::Fix b{0.0, 20.0 / 60.0, 2}, c{-1.0 / 60.0, 17.0 / 60.0, 3},
+        again{-1.0 / 60.0, 17.0 / 60.0, 4}, d{29.0 / 60.0, 17.0 / 60.0, 5}, back{-1.0 / 60.0, 17.0 / 60.0, 6};
+    FlownPath path;
+    path.build(0.0, 0.0, 90.0, nullptr, {b, c, again, d, back}, 2.0);
+    EXPECT_NEAR(path.crossing(4), path.crossing(3), 1e-9);
+    double off = 0.0;
+    path.locate(d.lat, d.lon, path.crossing(3), path.length(), &off);
+    EXPECT_LT(off, kPastFromNm);
+    EXPECT_GT(path.crossing(5) - path.crossing(3), 25.0);
+    EXPECT_GT(path.crossing(6) - path.crossing(5), 25.0);
+}

@@ -624,6 +624,10 @@ const FixedSeed kFixedSeeds[] = {
      "a route too short for its cruise altitude, the climb met by the descent in a 103 degree arc after "
      "speeding up 17 kt on the leg in: the arc laid at the speed it begins at",
      true},
+    {216000124, 1,
+     "a fix listed twice after a reversal swung wide at FL390, then out 32 NM and back to it: the checker's "
+     "path flies out and back, not the far fix's turn from the first (so it read level past a T/D)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -780,7 +784,8 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // Found by the last fresh ranges, not traced yet.
         {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
                        "the path, at TO 6 at 25000 ft"},
-        {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
+        {216000768, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.3 NM off "
+                       "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
                        "it) at TO 6, 3000 ft"},
     };
