@@ -615,6 +615,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal straight back along the leg in at 2100 ft, the command exactly opposite the heading: the "
      "bug led left as the path turns, not its mirror 4 NM aside (a climb \"at\" read 4465 ft high)",
      true},
+    {215000100, 1,
+     "an arrival chosen again round the FROM's arc before a reversal at the TO: the reversal reckoned at "
+     "the profile's speed once it has one, not the speed flown kept round the arc (the T/D 17 NM behind)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -769,8 +773,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
-        {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
-                       "the path, at TO 6 at 25000 ft"},
         {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
         // Flew clean before LNAV's bug broke an exactly opposite command's
         // tie to the left, as the path does (210000080); fails since.
