@@ -506,9 +506,11 @@ std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& star
     for (int i = std::max(to, 1); i < last; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         const double planned = profile_arc_kt(i);
+        // The TO's arc near enough to be flown at the speed flown keeps it.
+        const bool gives_way = planned > 0.0 && k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k] &&
+                               !(i == to && at_speed_flown(to, after_to, start, planned, flown));
         const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
-                         made_path.arc_kt[k] > 0.0 &&
-                         !(planned > 0.0 && k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k]);
+                         made_path.arc_kt[k] > 0.0 && !gives_way;
         if (i == to && keep && had) {
             kt[k] = made_path.arc_kt[k];
             stand_in[k] = k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k];
