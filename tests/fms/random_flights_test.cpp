@@ -628,6 +628,10 @@ const FixedSeed kFixedSeeds[] = {
      "a fix listed twice after a reversal swung wide at FL390, then out 32 NM and back to it: the checker's "
      "path flies out and back, not the far fix's turn from the first (so it read level past a T/D)",
      true},
+    {215000100, 1,
+     "an arrival chosen again round the FROM's arc before a reversal at the TO: the reversal reckoned at "
+     "the profile's speed once it has one, not the speed flown kept round the arc (the T/D 17 NM behind)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -782,8 +786,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
-        {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
-                       "the path, at TO 6 at 25000 ft"},
         {216000768, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.3 NM off "
                        "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "

@@ -1575,6 +1575,39 @@ TEST_F(Vnav, ADirectPutInBeforeTheToKeepsItsArcAtTheSpeedPlanned) {
     EXPECT_NEAR(path_distance_through(4), through, 0.01);
 }
 
+// The TO written anew (an arrival chosen again) is new to the profile made
+// before: its reversal stands in at the speed flown until the profile is
+// made again, then takes the profile's, round the FROM's arc as well (kept
+// there, one reckoned at 440 kt, not the profile's 310, shrank 17 NM as the
+// arc ended and the T/D jumped behind the aircraft; flight seed 215000100).
+TEST_F(Vnav, ATurnReckonedBeforeTheProfileHadItsFixTakesTheProfilesSpeedRoundAnArc) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 90.0, 40.0);
+    const PlanPoint w2 = offset("W2", w1, 150.0, 30.0);
+    const PlanPoint w3 = offset("W3", w2, 330.0, 30.0);
+    activate({w0, w1, w2, w3, offset("W4", w3, 30.0, 30.0)});
+    cruise_at_10000_fast();
+    constrain(2, 10000.0, 300.0, kPlain);
+    constrain(4, 4000.0, 250.0, kPlain);
+    sequenced_to(2);
+    aircraft_state.map_heading_deg = 90.0;
+    const FlyByArc arc = lateral_path().at(1).arc;
+    ASSERT_TRUE(arc.exists());
+    at(offset("X", w1, 270.0, arc.tangent_nm + 2.0));
+    update_toc_tod(kTodLocate);
+    const double planned = lateral_path().arc_kt[2];
+    ASSERT_LT(planned, 440.0);
+    RouteWaypoint anew = active_plan[2];
+    anew.id = 0;
+    write_entry(active_target(), 2, anew);
+    EXPECT_NEAR(lateral_path().arc_kt[2], 480.0, 1e-6);
+    const GeoPosition middle = arc_point(arc, arc.length_nm() / 2.0);
+    at(PlanPoint{"X", middle.lat, middle.lon});
+    aircraft_state.map_heading_deg = arc.in_course + arc.turn_deg / 2.0;
+    update_toc_tod(kTodLocate);
+    EXPECT_NEAR(lateral_path().arc_kt[2], planned, 1.0);
+}
+
 } // namespace
 
 namespace {

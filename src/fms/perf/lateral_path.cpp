@@ -497,28 +497,40 @@ bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned,
 // at the speed flown all the way, the TO's arc changed when its fix became
 // the TO (one that fit its legs at the speed planned was cut on its chord at
 // the cruise speed), and the T/D and the altitudes the pages showed moved.
-// Round an arc, all as they were.
-std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& start, double flown, bool keep) {
+// Round an arc, all as they were; but a speed that stood in for the
+// profile's (an arrival chosen again there, its entries new to the profile)
+// gives way to the profile's once it has one: kept round the FROM's arc, a
+// reversal at the TO reckoned at the 440 kt flown, not the profile's 310,
+// shrank 17 NM as the arc ended and the T/D jumped behind the aircraft.
+// `stand_in` gets which speeds stand in so.
+std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& start, double flown, bool keep,
+                            std::vector<bool>& stand_in) {
     std::vector<double> kt(static_cast<std::size_t>(std::max(last, 0)) + 1, 0.0);
+    stand_in.assign(kt.size(), false);
     for (int i = std::max(to, 1); i < last; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
-                         made_path.arc_kt[k] > 0.0;
         const double planned = profile_arc_kt(i);
+        // The TO's arc near enough to be flown at the speed flown keeps it.
+        const bool gives_way = planned > 0.0 && k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k] &&
+                               !(i == to && at_speed_flown(to, after_to, start, planned, flown));
+        const bool had = made_path.built && made_path.last == last && k < made_path.arc_kt.size() &&
+                         made_path.arc_kt[k] > 0.0 && !gives_way;
         if (i == to && keep && had) {
             kt[k] = made_path.arc_kt[k];
+            stand_in[k] = k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k];
             continue;
         }
         if (i == to && at_speed_flown(to, after_to, start, planned, flown)) {
             kt[k] = flown;
+            stand_in[k] = !(planned > 0.0);
             continue;
         }
         const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
-        kt[k] =
+        const bool kept =
             had && (keep || std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) -
-                                      1.0) < kArcRadiusKeptShare)
-                ? made_path.arc_kt[k]
-                : want;
+                                      1.0) < kArcRadiusKeptShare);
+        kt[k] = kept ? made_path.arc_kt[k] : want;
+        stand_in[k] = kept ? k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k] : !(planned > 0.0);
     }
     return kt;
 }
@@ -989,6 +1001,7 @@ struct PathKey {
     std::uint64_t key = 0;
     double flown = 0.0;
     std::vector<double> arc_kt;
+    std::vector<bool> arc_stand_in;
 };
 
 // What a key is worked out from, where the plan's walk and the arcs'
@@ -1059,7 +1072,7 @@ const PathKey& path_key_now(const PathSpot& start, double speed) {
     const int last = flown_last();
     const int to = to_waypoint_index;
     const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
-    key.arc_kt = arcs_kt(to, last, after_to, start, key.flown, round_arc);
+    key.arc_kt = arcs_kt(to, last, after_to, start, key.flown, round_arc, key.arc_stand_in);
     key.key = path_key(start, speed, key.flown, key.arc_kt);
     std::swap(kept, now);
     return key;
@@ -1094,6 +1107,7 @@ const LateralPath& lateral_path() {
     p.built = true;
     p.flown_kt = flown;
     p.arc_kt = made_from.arc_kt;
+    p.arc_stand_in = made_from.arc_stand_in;
     p.to = to;
     p.to_id = to >= 0 && to <= active_plan_last ? active_plan[to].id : 0;
     p.last = last;

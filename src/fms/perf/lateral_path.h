@@ -102,6 +102,9 @@ struct LateralPath {
     // By plan index: the speed each turn ahead is reckoned at (where the
     // profile has the aircraft there).
     std::vector<double> arc_kt;
+    // By plan index: reckoned where the profile had no speed for the turn
+    // (an entry new to it), standing in until it has one.
+    std::vector<bool> arc_stand_in;
     bool built = false;
     int to = -1;
     int to_id = 0; // the TO's entry: a change may put another one at its index
