@@ -615,6 +615,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal straight back along the leg in at 2100 ft, the command exactly opposite the heading: the "
      "bug led left as the path turns, not its mirror 4 NM aside (a climb \"at\" read 4465 ft high)",
      true},
+    {229000132, 1,
+     "out of a hold onto the leg out 1.1 NM short of its fix's abeam: the path lost that much at the "
+     "turn's end and VNAV levelled 3700 ft above the end of descent",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
