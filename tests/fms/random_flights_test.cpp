@@ -776,6 +776,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {215000100, 1, "the descent begun at the pages' T/D along the flown path, but that T/D 10.9 NM off "
                        "the path, at TO 6 at 25000 ft"},
         {216000124, 1, "level at the cruise altitude (FL390) past the TOD at TO 4"},
+        {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
+        // As 218000212, it seems.
+        {229200513, 1, "a descent \"at\" 2000 ft at KORRY (entry 10) crossed at 1249 ft, 751 ft low"},
         // Flew clean before LNAV's bug broke an exactly opposite command's
         // tie to the left, as the path does (210000080); fails since.
         {218000212, 1, "a descent \"at\" 2000 ft at KORRY crossed at 1269 ft, 731 ft low"},
