@@ -779,6 +779,8 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
         // As 218000212, it seems.
         {229200513, 1, "a descent \"at\" 2000 ft at KORRY (entry 10) crossed at 1249 ft, 751 ft low"},
+        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
+        {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
         // Flew clean before LNAV's bug broke an exactly opposite command's
         // tie to the left, as the path does (210000080); fails since.
         {218000212, 1, "a descent \"at\" 2000 ft at KORRY crossed at 1269 ft, 731 ft low"},
