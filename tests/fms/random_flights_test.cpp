@@ -632,6 +632,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen again round the FROM's arc before a reversal at the TO: the reversal reckoned at "
      "the profile's speed once it has one, not the speed flown kept round the arc (the T/D 17 NM behind)",
      true},
+    {229000132, 1,
+     "out of a hold onto the leg out 1.1 NM short of its fix's abeam: the path lost that much at the "
+     "turn's end and VNAV levelled 3700 ft above the end of descent",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -790,6 +794,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
                        "it) at TO 6, 3000 ft"},
+        {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
+        {229200513, 1, "a descent \"at\" 2000 ft at KORRY (entry 10) crossed at 1249 ft, 751 ft low"},
+        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
+        {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -1233,6 +1233,43 @@ TEST_F(Vnav, OutOfAHoldsPatternTheTurnOnIsSteppedFromWhereItWasLeft) {
     }
 }
 
+// Out of a hold's pattern at W1 the way on to W2 is the turn stepped from
+// where the aircraft left it, then the leg from where the turn ends: left
+// 5 NM back of W1 beside the leg out's line, it is established on that line
+// short of W1's abeam, and that much more leg is still to fly (held at W1,
+// the path fell by it at the turn's end and VNAV, under it, levelled; flight
+// seed 229000132).
+TEST_F(Vnav, OutOfAHoldsPatternTheWayOnRunsFromWhereTheTurnEnds) {
+    const struct {
+        const char* what;
+        double back_nm, aside_nm, heading;
+    } rows[] = {{"established short of W1's abeam", 5.0, 0.2, 70.0},
+                {"established past W1's abeam", 0.0, 1.5, 180.0}};
+    for (const auto& r : rows) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+        const PlanPoint w2 = offset("W2", w1, 60.0, 40.0);
+        activate({w0, w1, w2, offset("W3", w2, 60.0, 30.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+        set_flown_to(2);
+        lateral_path(); // a TO elsewhere first: the next one is a new TO
+        set_flown_to(1);
+        at(offset("X", offset("X", w1, 240.0, r.back_nm), 330.0, r.aside_nm));
+        aircraft_state.map_heading_deg = r.heading;
+        hold_armed = holding_active = 1;
+        lateral_path();
+        hold_armed = holding_active = 0;
+        set_flown_to(2);
+        const PathCorner& turn = lateral_path().from_turn;
+        ASSERT_TRUE(turn.from_aircraft) << r.what;
+        const PathSpot end = turn.steps.back().at;
+        const double rest = nm_between(end.lat, end.lon, w2.lat, w2.lon);
+        ASSERT_EQ(rest > 40.0, r.back_nm > 0.0) << r.what;
+        EXPECT_NEAR(path_distance_through(2), turn.turn_nm + rest, 0.1) << r.what;
+    }
+}
+
 // A change of plan in the climb puts a new TO after a fix the aircraft left
 // 6 NM behind, heading away north-west (a departure chosen again: its leg
 // 1.3 NM south from that fix, too short to join, then on south). The turn

@@ -204,7 +204,11 @@ void step_turn(PathCorner& c, double radius_nm, const TurnStep* start = nullptr)
     const Steered s = steer_onto(fix, end, c.out_course, c.out_nm, t, radius_nm, &c.steps);
     c.passed_nm = s.nearest_flown;
     c.turn_nm = s.end.flown;
-    c.b = std::clamp(s.along, 0.0, c.out_nm);
+    // Established short of the place's abeam (a turn stepped from an aircraft
+    // leaving a hold beside the leg out's start), the leg out still to fly
+    // is longer than the leg: held at the place, the path lost that much at
+    // the turn's end and rose over an aircraft descending along it.
+    c.b = std::min(s.along, c.out_nm);
     c.b_point = toward(fix, end, c.b);
     c.chord = nm_between(c.a_point, c.b_point);
     c.join_extra = 0.0;
