@@ -636,6 +636,10 @@ const FixedSeed kFixedSeeds[] = {
      "out of a hold onto the leg out 1.1 NM short of its fix's abeam: the path lost that much at the "
      "turn's end and VNAV levelled 3700 ft above the end of descent",
      true},
+    {229200513, 1,
+     "a reversal at KORRY within a degree of straight back: turned on the side the bug leads, as the path "
+     "lays it (a descent \"at\" 2000 ft read 751 ft low)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -795,7 +799,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
                        "it) at TO 6, 3000 ft"},
         {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
-        {229200513, 1, "a descent \"at\" 2000 ft at KORRY (entry 10) crossed at 1249 ft, 751 ft low"},
         {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
         {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
