@@ -632,6 +632,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen again round the FROM's arc before a reversal at the TO: the reversal reckoned at "
      "the profile's speed once it has one, not the speed flown kept round the arc (the T/D 17 NM behind)",
      true},
+    {219000560, 1,
+     "a fix in line with the short leg after a reversal, sequenced early in the turn 0.7 NM beside the line, "
+     "heading 70 degrees off it: the turn on swings 2 NM wide, stepped from the aircraft (not laid abeam)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -788,8 +792,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // Found by the last fresh ranges, not traced yet.
         {216000768, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.3 NM off "
                        "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
-        {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
-                       "it) at TO 6, 3000 ft"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
