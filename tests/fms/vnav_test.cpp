@@ -1091,7 +1091,11 @@ TEST_F(Vnav, TheAircraftIsFoundOnATurnPastAFixAtAPoleAsAnywhere) {
 // W2 a direct-to's DIRECT put where the aircraft stands, 1.5 NM short of
 // W1, which LNAV sequenced there for its reversal: on the leg W2-W3 at its
 // start, heading away (laid straight from W2, the path dropped 20 NM of
-// turn at FL350 and the descent began at once; seed 202000211).
+// turn at FL350 and the descent began at once; seed 202000211); or W2, in
+// line with the short leg in, sequenced 2.9 NM short of it early in the
+// reversal at W1, 0.7 NM beside the line but heading 70 degrees off it: the
+// rest of the turn swings 2 NM wide (laid abeam, the T/D stood 1.6 NM off
+// the aircraft; seed 219000560).
 TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     const struct {
         const char* what;
@@ -1109,6 +1113,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
          39.0, 67.0, 263.0, 0.5},
         {"W2 a direct-to's DIRECT where the aircraft stands, short of the reversal at W1", 180.0, 1.5, 174.0,
          0.0, 0.0, 0.0, 0.0, 480.0, 3.0},
+        {"W2 in line after a reversal, short of it early in the turn swinging wide", 125.0, 3.5, 125.5, -2.9,
+         0.73, 35.0, 55.0, 261.0, 0.5},
     };
     for (const auto& r : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};

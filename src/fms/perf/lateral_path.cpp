@@ -925,6 +925,30 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
         const double d = nm_between(a, here, &course);
         return std::fabs(d * std::sin(radians(course - leg_course)));
     };
+    // Still in that turn (the TO sequenced on its way, the leg in too short
+    // to join) where what is left of it swings more than a mile off the leg
+    // out's line: LNAV turns on from where it is, however near the leg in's
+    // line it stands now (0.7 NM off it, heading 70 degrees off the leg out,
+    // it swung 2.1 NM wide, and the way abeam put the T/D 1.6 NM off it).
+    if (turned_before.past_fix() && turned_before.next == from && !turned_before.steps.empty()) {
+        const double into = turn_progress(turned_before, here, aircraft_state.map_heading_deg);
+        if (into < turned_before.turn_nm) {
+            double out_course = 0.0;
+            nm_between(spot(from), spot(to), &out_course);
+            double swing = 0.0;
+            const auto reach = [&](const TurnStep& t) {
+                double course = 0.0;
+                const double d = nm_between(spot(from), t.at, &course);
+                if (std::cos(radians(course - out_course)) >= 0.0)
+                    swing = std::max(swing, std::fabs(d * std::sin(radians(course - out_course))));
+            };
+            for (const TurnStep& t : turned_before.steps)
+                if (t.flown >= into) reach(t);
+            for (const TurnStep& t : turned_before.join_steps)
+                reach(t);
+            if (swing > kJoinOffNm) return true;
+        }
+    }
     const int before = previous_place(active_plan, from);
     // Beside the leg in's line but past where the corner's arc leaves it and
     // off that arc (swung in from the turn before, never on the leg in) is
