@@ -632,6 +632,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen again round the FROM's arc before a reversal at the TO: the reversal reckoned at "
      "the profile's speed once it has one, not the speed flown kept round the arc (the T/D 17 NM behind)",
      true},
+    {216000768, 1,
+     "a direct-to past the TO from over the fix before, flown straight to the TO: its arc leaves that line, "
+     "not the leg 9 degrees off it, and so does the FROM's once sequenced (the T/D 0.3 NM off the way flown)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -786,8 +790,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
-        {216000768, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.3 NM off "
-                       "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
                        "it) at TO 6, 3000 ft"},
     };
