@@ -410,6 +410,43 @@ TEST_F(Lnav, KeepsTheArcBegunWhenItsFixIsSequencedOnIt) {
     EXPECT_EQ(lateral_path().at(1).arc.radius_nm, begun);
 }
 
+// Flown straight to the TO from far off its leg, the TO's fly-by arc leaves
+// the line the aircraft flies, not the leg it is miles from, and stays the
+// FROM's once sequenced: laid off the leg, it stood off the way in (0.3 NM
+// at 9 degrees between them), and the T/D on it with it.
+TEST_F(Lnav, TurnsAtTheToOffTheLineItFliesStraightToIt) {
+    host::AircraftModel& m = host::aircraft();
+    m.altitude_ft = 35000.0;
+    const PlanPoint p1 = offset("P1", kP0, 0.0, 60.0);
+    const PlanPoint p2 = offset("P2", p1, 60.0, 40.0);
+    const PlanPoint a = offset("A", kP0, 90.0, 15.0);
+    place(a.lat, a.lon, 0.0);
+    activate({kP0, p1, p2});
+    FlyByArc arc;
+    double line_course = 0.0, widest = 0.0, right = 0.0;
+    ASSERT_TRUE(pass_until(
+        [&] {
+            GeoPosition origin;
+            if (!arc.exists() && to_waypoint_index == 1 && arc_flown_now() != nullptr &&
+                straight_to_to_origin(&origin)) {
+                arc = *arc_flown_now();
+                double nm = 0.0, back = 0.0;
+                gc_dist_course(p1.lat, p1.lon, origin.lat, origin.lon, &nm, &back);
+                line_course = back + 180.0;
+            }
+            if (arc.exists()) {
+                const double along = arc_progress(arc, {aircraft_state.plat, aircraft_state.plon}, &right);
+                if (along >= 0.0 && along <= arc.length_nm()) widest = std::max(widest, std::fabs(right));
+            }
+            return to_waypoint_index == 2 && arc.exists() &&
+                   arc_progress(arc, {aircraft_state.plat, aircraft_state.plon}) > arc.length_nm();
+        },
+        18 * 60 * 60));
+    EXPECT_NEAR(std::remainder(arc.in_course - line_course, 360.0), 0.0, 1.0);
+    EXPECT_NEAR(lateral_path().at(1).arc.in_course, arc.in_course, 1e-6);
+    EXPECT_LT(widest, 0.1);
+}
+
 } // namespace
 
 namespace {

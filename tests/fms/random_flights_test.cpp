@@ -644,6 +644,10 @@ const FixedSeed kFixedSeeds[] = {
      "a fix in line with the short leg after a reversal, sequenced early in the turn 0.7 NM beside the line, "
      "heading 70 degrees off it: the turn on swings 2 NM wide, stepped from the aircraft (not laid abeam)",
      true},
+    {216000768, 1,
+     "a direct-to past the TO from over the fix before, flown straight to the TO: its arc leaves that line, "
+     "not the leg 9 degrees off it, and so does the FROM's once sequenced (the T/D 0.3 NM off the way flown)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -798,8 +802,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
-        {216000768, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.3 NM off "
-                       "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
         {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
         {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},

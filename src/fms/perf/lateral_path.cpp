@@ -1120,7 +1120,14 @@ const LateralPath& lateral_path() {
     const bool in_pattern = hold_armed != 0 && holding_active != 0;
     if (in_pattern && to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last)
         pattern_fix_flown = active_plan[to_waypoint_index].id;
-    const GeoPosition leg_start = active_leg_start();
+    // Flown straight to the TO, its turn leaves the line the aircraft flies,
+    // not the leg from the place before: laid off that leg (a direct-to past
+    // the TO from over the fix before, the line 9 degrees off it) the arc
+    // LNAV steered stood 0.3 NM off the way in, and the T/D on it with it.
+    GeoPosition leg_start = active_leg_start();
+    GeoPosition line_start;
+    const bool on_line = lnav_engaged == 1 && straight_to_to_origin(&line_start);
+    if (on_line) leg_start = line_start;
     const PathSpot start{leg_start.lat, leg_start.lon};
     const double speed = turn_speed_kt();
     const PathKey& made_from = path_key_now(start, speed);
@@ -1149,13 +1156,20 @@ const LateralPath& lateral_path() {
         // reckoned at the speed now or at one speed for all, the gate's path
         // was miles off the one flown, and the T/D shown there stood off
         // where the descent began.
+        if (on_line) p.line_to_id = p.to_id, p.line_to_start = start;
+        const int from_entry = from >= 1 ? active_plan[from].id : 0;
+        if (from_entry != 0 && made_path.line_to_id == from_entry)
+            p.line_from_id = from_entry, p.line_from_start = made_path.line_to_start;
+        else if (from_entry != 0 && made_path.line_from_id == from_entry)
+            p.line_from_id = from_entry, p.line_from_start = made_path.line_from_start;
         p.corners.resize(static_cast<std::size_t>(p.last) + 1);
         for (int i = 1; i < p.last; ++i) {
             if (!is_place(active_plan[i])) continue;
             const int before = previous_place(active_plan, i);
             if (before < 0) continue;
+            const bool line_in = i == from && p.line_from_id != 0;
             p.corners[static_cast<std::size_t>(i)] = corner_of(
-                i, spot(before), next_place(active_plan, i + 1, p.last), speed,
+                i, line_in ? p.line_from_start : spot(before), next_place(active_plan, i + 1, p.last), speed,
                 i == from                                     ? flown
                 : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
                                                               : kCornerTurnMostKt,

@@ -129,6 +129,11 @@ struct LateralPath {
     // FROM as the TO was first laid: kept so while the TO stays. 0 for none.
     int to_arc_off_id = 0;
     int to_arc_kept_id = 0;
+    // The TO flown straight to (entry id; 0 for none) and where that line
+    // began: its turn leaves the line, and so does the FROM's once LNAV
+    // sequenced it on the way (kept while the TO stays).
+    int line_to_id = 0, line_from_id = 0;
+    PathSpot line_to_start, line_from_start;
     const PathCorner& from_corner(int from) const { return from_turn.past_fix() ? from_turn : at(from); }
 
     // The turn at place i as the walk from the TO meets it.
