@@ -165,11 +165,14 @@ TurnAt turn_at(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath
 }
 
 // How far from b LNAV sequences b still turning in the turn before: its
-// arc's reach (where the arc leaves the leg in); 0 where b is flown by no arc.
+// arc's reach (where the arc leaves the leg in), but no farther out than its
+// switching distance, which LNAV sequences by off the arc (a 106 degree
+// fly-by's arc reached 10 NM out at FL360; LNAV sequenced it 3 NM out and
+// turned on till then); 0 where b is flown by no arc.
 double fly_by_sequence_nm(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath::Fix& c,
                           double radius_nm) {
     const TurnAt at = turn_at(a, b, c, radius_nm);
-    return at.how == Turned::FlyBy && at.tangent >= 1e-3 ? at.tangent : 0.0;
+    return at.how == Turned::FlyBy && at.tangent >= 1e-3 ? std::min(at.tangent, kFlyBySwitchNm) : 0.0;
 }
 
 } // namespace

@@ -47,7 +47,8 @@
 //          turning at that leg's end, the turn past the next fix begins
 //          there on the heading it has (it decides which way it turns);
 //          a fly-by fix LNAV sequences in that turn, still turning (within
-//          its arc's reach of the fix, the fix ahead), gets no arc: the
+//          its arc's reach of the fix but no farther out than
+//          kFlyBySwitchNm, the fix ahead), gets no arc: the
 //          turn past it begins there on the heading it has, and laid again
 //          once sequenced it is steered for from the aircraft (kept while
 //          the fix is the TO);

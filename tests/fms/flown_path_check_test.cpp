@@ -334,6 +334,29 @@ TEST(FlownPathModel, AWideHairpinIsSteeredUntilOnItsLeg) {
     }
 }
 
+// A 150 degree hairpin at B onto a leg to C, C a 90 degree fly-by, at a 5 NM
+// radius: C's arc leaves the leg in 5 NM out, beyond the 3 NM LNAV sequences
+// C at. Onto a 20 NM leg the turn past B still turns 3 NM out: C is
+// sequenced there and turned on from there. Onto a 28 NM leg it still turns
+// within C's arc's reach but is on the leg by 3 NM out: C is sequenced on
+// the leg, short of its arc, and flown by on it.
+TEST(FlownPathModel, AFlyByIsSequencedStillTurningNoFartherOutThanItsSwitchingDistance) {
+    const FlownPath::Fix b{0.0, 20.0 / 60.0, 2};
+    struct Row {
+        double leg_nm;
+        bool turned_on;
+    };
+    for (const Row row : {Row{20.0, true}, Row{28.0, false}}) {
+        FlownPath::Fix c{0.0, 0.0, 3}, d{0.0, 0.0, 4};
+        gc_destination_point(b.lat, b.lon, 240.0, row.leg_nm, &c.lat, &c.lon);
+        gc_destination_point(c.lat, c.lon, 330.0, 30.0, &d.lat, &d.lon);
+        FlownPath path;
+        path.build(0.0, 0.0, 90.0, nullptr, {b, c, d}, 5.0);
+        EXPECT_EQ(path.turned_on(3), row.turned_on) << row.leg_nm;
+        EXPECT_EQ(path.arc_span(3).from < 0.0, row.turned_on) << row.leg_nm;
+    }
+}
+
 // A 150 degree hairpin at B onto a leg to C, C a 90 degree fly-by (its arc
 // 2 NM from C at a 2 NM radius). Onto a short leg the aircraft is still
 // turning when it comes within 2 NM of C: LNAV sequences C there and turns
