@@ -165,11 +165,15 @@ TurnAt turn_at(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath
 }
 
 // How far from b LNAV sequences b still turning in the turn before: its
-// arc's reach (where the arc leaves the leg in); 0 where b is flown by no arc.
+// arc's reach (where the arc leaves the leg in), but no farther out than it
+// switches to the next leg anyway (a reversal at FL400 still turning at the
+// end of a 24 NM leg had its next fix sequenced 3 NM out, not at the arc's
+// 11.7: read there, the turn past it cut the corner and the path ran 16 NM
+// short); 0 where b is flown by no arc.
 double fly_by_sequence_nm(const FlownPath::Fix& a, const FlownPath::Fix& b, const FlownPath::Fix& c,
                           double radius_nm) {
     const TurnAt at = turn_at(a, b, c, radius_nm);
-    return at.how == Turned::FlyBy && at.tangent >= 1e-3 ? at.tangent : 0.0;
+    return at.how == Turned::FlyBy && at.tangent >= 1e-3 ? std::min(at.tangent, kFlyBySwitchNm) : 0.0;
 }
 
 } // namespace

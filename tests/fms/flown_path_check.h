@@ -47,8 +47,9 @@
 //          turning at that leg's end, the turn past the next fix begins
 //          there on the heading it has (it decides which way it turns);
 //          a fly-by fix LNAV sequences in that turn, still turning (within
-//          its arc's reach of the fix, the fix ahead), gets no arc: the
-//          turn past it begins there on the heading it has, and laid again
+//          its arc's reach of the fix and kFlyBySwitchNm of it, the fix
+//          ahead), gets no arc: the turn past it begins there on the
+//          heading it has, and laid again
 //          once sequenced it is steered for from the aircraft (kept while
 //          the fix is the TO);
 //          so does a turn the aircraft has been sequenced for already (the

@@ -632,6 +632,10 @@ const FixedSeed kFixedSeeds[] = {
      "an arrival chosen again round the FROM's arc before a reversal at the TO: the reversal reckoned at "
      "the profile's speed once it has one, not the speed flown kept round the arc (the T/D 17 NM behind)",
      true},
+    {232000197, 1,
+     "a reversal at FL400 joining a 24 NM leg at its end, still turning there: LNAV sequences the next fix "
+     "3 NM out and turns past it, the checker had it 11.7 NM out at its arc's reach (level past a T/D)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
