@@ -648,6 +648,10 @@ const FixedSeed kFixedSeeds[] = {
      "a direct-to past the TO from over the fix before, flown straight to the TO: its arc leaves that line, "
      "not the leg 9 degrees off it, and so does the FROM's once sequenced (the T/D 0.3 NM off the way flown)",
      true},
+    {232000197, 1,
+     "a reversal at FL400 joining a 24 NM leg at its end, still turning there: LNAV sequences the next fix "
+     "3 NM out and turns past it, the checker had it 11.7 NM out at its arc's reach (level past a T/D)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
