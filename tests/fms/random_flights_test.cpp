@@ -640,6 +640,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal at KORRY within a degree of straight back: turned on the side the bug leads, as the path "
      "lays it (a descent \"at\" 2000 ft read 751 ft low)",
      true},
+    {229200287, 1,
+     "a route without a destination too short for FL400: the climb ends at the last fix's abeam, the pages "
+     "show no T/C, and the level-off there was read against none",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -798,7 +802,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "it) at TO 6 at FL400, after a GNS direct-to past the TO in cruise, no destination"},
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
                        "it) at TO 6, 3000 ft"},
-        {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
         {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
         {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
