@@ -730,6 +730,18 @@ double aircraft_along(double route_nm) {
     return straight_along + straight - std::min(straight, std::fabs(me.leg - me.along));
 }
 
+// NM the aircraft stands short of the last fix flown, along the legs: 0 once
+// abeam it or past it on the last leg (swung wide there within 30 NM, as
+// abeam_nm reads it).
+double short_of_route_end(double route_nm) {
+    const int last = flown_last();
+    if (last < 1) return 1e9;
+    if (to_waypoint_index < last) return std::max(0.0, route_nm - aircraft_along(route_nm));
+    const RouteWaypoint& a = active_plan[place_at_or_before(active_plan, last - 1)];
+    const BesideLeg me = beside(a, active_plan[last], aircraft_state.plat, aircraft_state.plon);
+    return me.off < 30.0 ? std::max(0.0, me.leg - me.along) : 1e9;
+}
+
 // How the flights read an altitude constraint, written down on their own from
 // what a constraint means to the pilot: an altitude to be at when the fix is
 // passed. The climb levels at each one below the cruise altitude until its
@@ -1764,9 +1776,16 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // from the T/D and from abeam it: a sharp turn at cruise speed just
         // before either is flown wide (up to 21 NM seen) of the legs it
         // stands on.
+        // No T/C shown puts the climb's end at the route's end or past it (a
+        // route too short for its level, ending at a fix): the level-off is
+        // judged against the last fix flown, and past its abeam it is where
+        // the pages put it.
         if (vnav_engaged == 1 && toc_was == 0 && vnav_phase == VnavPhase::Cruise) {
+            const RouteWaypoint& end = active_plan[std::max(0, flown_last())];
             const double d =
-                std::min(off(shown_toc_lat, shown_toc_lon), abeam_nm(shown_toc_lat, shown_toc_lon));
+                shown_toc_lat == 0.0 && shown_toc_lon == 0.0
+                    ? std::min(off(end.lat, end.lon), short_of_route_end(route_nm))
+                    : std::min(off(shown_toc_lat, shown_toc_lon), abeam_nm(shown_toc_lat, shown_toc_lon));
             counts.toc_off_nm = std::max(counts.toc_off_nm, d);
             if (d > 5.0) faults.push_back(where("levelled off # NM from the pages' T/C", d));
         }

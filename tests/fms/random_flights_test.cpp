@@ -652,6 +652,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal at FL400 joining a 24 NM leg at its end, still turning there: LNAV sequences the next fix "
      "3 NM out and turns past it, the checker had it 11.7 NM out at its arc's reach (level past a T/D)",
      true},
+    {229200287, 1,
+     "a route without a destination too short for FL400: the climb ends at the last fix's abeam, the pages "
+     "show no T/C, and the level-off there was read against none",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -806,7 +810,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
-        {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
         {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
         {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
