@@ -640,6 +640,10 @@ const FixedSeed kFixedSeeds[] = {
      "a reversal at KORRY within a degree of straight back: turned on the side the bug leads, as the path "
      "lays it (a descent \"at\" 2000 ft read 751 ft low)",
      true},
+    {229300593, 1,
+     "an \"at\" 2000 ft sequenced 3 NM early still 1600 ft above it after an arrival chosen late: the "
+     "descent to the field waits for its fix, not laid from the altitude flown (crossed 355 ft high)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -800,7 +804,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "it) at TO 6, 3000 ft"},
         {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
         {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
-        {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
