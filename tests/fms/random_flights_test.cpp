@@ -656,6 +656,10 @@ const FixedSeed kFixedSeeds[] = {
      "a route without a destination too short for FL400: the climb ends at the last fix's abeam, the pages "
      "show no T/C, and the level-off there was read against none",
      true},
+    {229300593, 1,
+     "an \"at\" 2000 ft sequenced 3 NM early still 1600 ft above it after an arrival chosen late: the "
+     "descent to the field waits for its fix, not laid from the altitude flown (crossed 355 ft high)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -811,7 +815,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
         {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
-        {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

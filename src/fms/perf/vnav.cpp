@@ -147,10 +147,16 @@ bool detect_tod() {
     if (!(d <= (profile && p.tod.at_fix_held ? 0.0 : kTodPassedWithinNm))) return false;
     // Nor before a FROM flown at the level, sequenced short of its fix, is
     // passed: the descent's path keeps the level up to there, and begun
-    // before it the aircraft comes down under the path and levels off.
+    // before it the aircraft comes down under the path and levels off. So
+    // too with the aircraft still coming down to that FROM's level (its fix
+    // sequenced early, high after a late plan change): a descent laid from
+    // the altitude flown crossed the fix 355 ft above its "at".
     const int from = to_waypoint_index - 1;
-    if (d > 0.0 && from >= 1 && holds_altitude(active_plan[from]) &&
-        std::fabs(predicted_altitude(active_plan[from]) - top) <= kSameLevelFt && path_short_of_from() > 0.0)
+    const double from_ft = from >= 1 ? predicted_altitude(active_plan[from]) : 0.0;
+    const bool at_from_level = std::fabs(from_ft - top) <= kSameLevelFt;
+    const bool down_to_from_level = std::fabs(from_ft - cruise_altitude) <= kSameLevelFt && top > from_ft;
+    if (d > 0.0 && from >= 1 && holds_altitude(active_plan[from]) && (at_from_level || down_to_from_level) &&
+        path_short_of_from() > 0.0)
         return false;
     vertical_target_cursor.move_to(end.index);
     descent_speed_phase = kDescentSpeedPhaseOn;
