@@ -799,7 +799,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {219000560, 1, "began the descent 2.4 NM before the pages' T/D along the flown path (the T/D 1.6 NM off "
                        "it) at TO 6, 3000 ft"},
         {229200287, 1, "levelled off 6742 NM from the pages' T/C at TO 5, 39857 ft"},
-        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
+        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11876 ft, 3976 ft high: the "
+                       "reversal at SEA (entry 4, straight back to YELMM) laid at the profile's 507-596 kt, "
+                       "57-80 NM, flown about 30 NM as YELMM's 250 kt went out at SEA's sequencing and the "
+                       "aircraft slowed in it; the descent path shrank faster than flown, past 3000 ft/min"},
         {229300593, 1, "a descent \"at\" 2000 ft at KORRY (entry 5) crossed at 2355 ft, 355 ft high"},
     };
     FlightCounts counts;
