@@ -813,8 +813,11 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Found by the last fresh ranges, not traced yet.
-        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11917 ft, 4017 ft high"},
+        // Traced, not mended yet.
+        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11876 ft, 3976 ft high: the "
+                       "reversal at SEA (entry 4, straight back to YELMM) laid at the profile's 507-596 kt, "
+                       "57-80 NM, flown about 30 NM as YELMM's 250 kt went out at SEA's sequencing and the "
+                       "aircraft slowed in it; the descent path shrank faster than flown, past 3000 ft/min"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
