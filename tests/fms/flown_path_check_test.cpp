@@ -334,6 +334,18 @@ TEST(FlownPathModel, AWideHairpinIsSteeredUntilOnItsLeg) {
     }
 }
 
+// From (0, 0) east to B, a 150 degree hairpin onto a leg of `leg_nm` to C,
+// then a 90 degree fly-by at C onto a leg of `after_nm` to D.
+namespace {
+struct HairpinThenFlyBy {
+    FlownPath::Fix b{0.0, 20.0 / 60.0, 2}, c{0.0, 0.0, 3}, d{0.0, 0.0, 4};
+    HairpinThenFlyBy(double leg_nm, double after_nm) {
+        gc_destination_point(b.lat, b.lon, 240.0, leg_nm, &c.lat, &c.lon);
+        gc_destination_point(c.lat, c.lon, 330.0, after_nm, &d.lat, &d.lon);
+    }
+};
+} // namespace
+
 // A 150 degree hairpin at B onto a leg to C, C a 90 degree fly-by, at a 5 NM
 // radius: C's arc leaves the leg in 5 NM out, beyond the 3 NM LNAV sequences
 // C at. Onto a 20 NM leg the turn past B still turns 3 NM out: C is
@@ -341,17 +353,14 @@ TEST(FlownPathModel, AWideHairpinIsSteeredUntilOnItsLeg) {
 // within C's arc's reach but is on the leg by 3 NM out: C is sequenced on
 // the leg, short of its arc, and flown by on it.
 TEST(FlownPathModel, AFlyByIsSequencedStillTurningNoFartherOutThanItsSwitchingDistance) {
-    const FlownPath::Fix b{0.0, 20.0 / 60.0, 2};
     struct Row {
         double leg_nm;
         bool turned_on;
     };
     for (const Row row : {Row{20.0, true}, Row{28.0, false}}) {
-        FlownPath::Fix c{0.0, 0.0, 3}, d{0.0, 0.0, 4};
-        gc_destination_point(b.lat, b.lon, 240.0, row.leg_nm, &c.lat, &c.lon);
-        gc_destination_point(c.lat, c.lon, 330.0, 30.0, &d.lat, &d.lon);
+        const HairpinThenFlyBy r(row.leg_nm, 30.0);
         FlownPath path;
-        path.build(0.0, 0.0, 90.0, nullptr, {b, c, d}, 5.0);
+        path.build(0.0, 0.0, 90.0, nullptr, {r.b, r.c, r.d}, 5.0);
         EXPECT_EQ(path.turned_on(3), row.turned_on) << row.leg_nm;
         EXPECT_EQ(path.arc_span(3).from < 0.0, row.turned_on) << row.leg_nm;
     }
@@ -366,15 +375,13 @@ TEST(FlownPathModel, AFlyByIsSequencedStillTurningNoFartherOutThanItsSwitchingDi
 // near the way into C it stands; sequenced with the turn done, it is laid
 // abeam and flies the arc.
 TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
-    const FlownPath::Fix b{0.0, 20.0 / 60.0, 2};
     struct Row {
         double leg_nm;
         bool turned_on;
     };
     for (const Row row : {Row{5.0, true}, Row{20.0, false}}) {
-        FlownPath::Fix c{0.0, 0.0, 3}, d{0.0, 0.0, 4};
-        gc_destination_point(b.lat, b.lon, 240.0, row.leg_nm, &c.lat, &c.lon);
-        gc_destination_point(c.lat, c.lon, 330.0, 20.0, &d.lat, &d.lon);
+        const HairpinThenFlyBy r(row.leg_nm, 20.0);
+        const FlownPath::Fix &b = r.b, &c = r.c, &d = r.d;
         FlownPath path;
         path.build(0.0, 0.0, 90.0, nullptr, {b, c, d}, 2.0);
         EXPECT_EQ(path.turned_on(3), row.turned_on) << row.leg_nm;

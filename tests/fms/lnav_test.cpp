@@ -165,7 +165,7 @@ TEST_F(Lnav, CrossTrackShownAgainstTheLineFlownStraightToTheTo) {
         leg_course_and_distance(&bearing_side, &bearing_offset, &xtk_side, &xtk, &heading_side, &heading_offset,
                                 kCrossTrackModeNarrow);
         EXPECT_NEAR(xtk, aside_nm, 0.1) << aside_nm;
-        if (aside_nm > 0.0) EXPECT_EQ(cross_track_direction, kDirectionRight);
+        if (aside_nm > 0.0) { EXPECT_EQ(cross_track_direction, kDirectionRight); }
         plan_leg_course_and_distance(&bearing_side, &bearing_offset, &xtk_side, &xtk, &heading_side,
                                      &heading_offset, kCrossTrackModeWide);
         EXPECT_GT(xtk, kInterceptWithinNm) << aside_nm;

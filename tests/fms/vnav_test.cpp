@@ -97,6 +97,21 @@ class Vnav : public UpdateTest {
         sequenced_to(2);
         return w2;
     }
+    // W0 north 40 NM to W1, then 60 degrees right 40 NM to W2 and on, flown
+    // at 300 kt with LNAV; TO W1, fresh after another TO (returns W0-W3).
+    static std::vector<PlanPoint> hold_exit_route() {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+        const PlanPoint w2 = offset("W2", w1, 60.0, 40.0);
+        const std::vector<PlanPoint> points{w0, w1, w2, offset("W3", w2, 60.0, 30.0)};
+        activate(points);
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
+        set_flown_to(2);
+        lateral_path(); // a TO elsewhere first: the next one is a new TO
+        set_flown_to(1);
+        return points;
+    }
     // VNAV in cruise at 10000 ft, 480 kt over the ground, down at 2000 ft/min.
     static void cruise_at_10000_fast() {
         vnav_engaged = 1;
@@ -1211,17 +1226,8 @@ TEST_F(Vnav, AJoinPastTheTurnAfterAReversalIsTheWayThroughTheNextFix) {
 // stepped from the aircraft as the TO moves on; without the pattern the
 // aircraft at the same place flies W1's fly-by corner as planned.
 TEST_F(Vnav, OutOfAHoldsPatternTheTurnOnIsSteppedFromWhereItWasLeft) {
-    const PlanPoint w0{"W0", 0.0, 10.0};
-    const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
-    const PlanPoint w2 = offset("W2", w1, 60.0, 40.0);
-    activate({w0, w1, w2, offset("W3", w2, 60.0, 30.0)});
-    lnav_engaged = 1;
-    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
-    const PlanPoint here = offset("X", w1, 90.0, 1.5);
     for (const bool pattern : {true, false}) {
-        set_flown_to(2);
-        lateral_path(); // a TO elsewhere first: the next one is a new TO
-        set_flown_to(1);
+        const PlanPoint here = offset("X", hold_exit_route()[1], 90.0, 1.5);
         at(here);
         aircraft_state.map_heading_deg = 180.0;
         hold_armed = holding_active = pattern ? 1 : 0;
@@ -1252,15 +1258,8 @@ TEST_F(Vnav, OutOfAHoldsPatternTheWayOnRunsFromWhereTheTurnEnds) {
     } rows[] = {{"established short of W1's abeam", 5.0, 0.2, 70.0},
                 {"established past W1's abeam", 0.0, 1.5, 180.0}};
     for (const auto& r : rows) {
-        const PlanPoint w0{"W0", 0.0, 10.0};
-        const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
-        const PlanPoint w2 = offset("W2", w1, 60.0, 40.0);
-        activate({w0, w1, w2, offset("W3", w2, 60.0, 30.0)});
-        lnav_engaged = 1;
-        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
-        set_flown_to(2);
-        lateral_path(); // a TO elsewhere first: the next one is a new TO
-        set_flown_to(1);
+        const std::vector<PlanPoint> route = hold_exit_route();
+        const PlanPoint &w1 = route[1], &w2 = route[2];
         at(offset("X", offset("X", w1, 240.0, r.back_nm), 330.0, r.aside_nm));
         aircraft_state.map_heading_deg = r.heading;
         hold_armed = holding_active = 1;
@@ -1370,10 +1369,11 @@ TEST_F(Vnav, TheDistanceShownToTheTopOfDescentRunsAlongThePathFlown) {
         // Where it lies by LNAV's path (the arcs ahead reckoned at the
         // profile's speeds), and there in the row's place.
         const double tod = path_distance_through(2) - (30000.0 - end_altitude) / 500.0;
-        if (r.lies == Lies::TurnPastFrom)
+        if (r.lies == Lies::TurnPastFrom) {
             ASSERT_TRUE(point_in_turn(tod, false, &lat, &lon, &index)) << r.what;
-        if (r.lies == Lies::Arc) ASSERT_TRUE(point_on_arc_ahead(tod, &lat, &lon, &index)) << r.what;
-        if (r.lies == Lies::StraightToTo) ASSERT_TRUE(flies_straight_to_to()) << r.what;
+        }
+        if (r.lies == Lies::Arc) { ASSERT_TRUE(point_on_arc_ahead(tod, &lat, &lon, &index)) << r.what; }
+        if (r.lies == Lies::StraightToTo) { ASSERT_TRUE(flies_straight_to_to()) << r.what; }
         const VerticalProfile& p = active_profile();
         ASSERT_TRUE(p.tod.exists) << r.what;
         EXPECT_NEAR(p.tod.ahead_nm, tod, 0.01) << r.what;
@@ -1388,9 +1388,10 @@ TEST_F(Vnav, TheDistanceShownToTheTopOfDescentRunsAlongThePathFlown) {
         aircraft_state.indicated_altitude_ft = std::round(30000.0 - per_nm * laid);
         update_toc_tod(kTodLocate);
         const double toc = (30000.0 - aircraft_state.indicated_altitude_ft) / per_nm;
-        if (r.lies == Lies::TurnPastFrom)
+        if (r.lies == Lies::TurnPastFrom) {
             ASSERT_TRUE(point_in_turn(toc, false, &lat, &lon, &index)) << r.what;
-        if (r.lies == Lies::Arc) ASSERT_TRUE(point_on_arc_ahead(toc, &lat, &lon, &index)) << r.what;
+        }
+        if (r.lies == Lies::Arc) { ASSERT_TRUE(point_on_arc_ahead(toc, &lat, &lon, &index)) << r.what; }
         ASSERT_TRUE(active_profile().toc.exists) << r.what;
         EXPECT_NEAR(active_profile().toc.ahead_nm, toc, 0.01) << r.what;
         EXPECT_NEAR(active_profile().toc_distance_nm(), toc, 0.01) << r.what;
