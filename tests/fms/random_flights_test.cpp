@@ -660,6 +660,11 @@ const FixedSeed kFixedSeeds[] = {
      "an \"at\" 2000 ft sequenced 3 NM early still 1600 ft above it after an arrival chosen late: the "
      "descent to the field waits for its fix, not laid from the altitude flown (crossed 355 ft high)",
      true},
+    {229300447, 1,
+     "a reversal straight back to a fix whose typed 250 kt goes out as it becomes the TO: laid at the "
+     "profile's 331 kt (57-80 NM) and flown slowed in about 30 NM, the fix crossed 3976 ft high; the turn "
+     "is reckoned at the speed sent",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -813,11 +818,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Traced, not mended yet.
-        {229300447, 1, "a descent \"at\" 7900 ft at YELMM (entry 5) crossed at 11876 ft, 3976 ft high: the "
-                       "reversal at SEA (entry 4, straight back to YELMM) laid at the profile's 507-596 kt, "
-                       "57-80 NM, flown about 30 NM as YELMM's 250 kt went out at SEA's sequencing and the "
-                       "aircraft slowed in it; the descent path shrank faster than flown, past 3000 ft/min"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -1695,4 +1695,39 @@ TEST_F(Vnav, AReversalAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
     }
 }
 
+// A reversal is flown with its next fix the TO: where VNAV sends the
+// pilot's 250 kt for that fix as it becomes the TO, the turn is reckoned no
+// faster (laid at the profile's 330 kt it came out 30 NM short of the path
+// and the descent along it fell behind); a procedure's speed is not sent so
+// and the turn keeps the profile's.
+TEST_F(Vnav, AReversalIsReckonedAtTheSpeedSentForItsNextFix) {
+    const int flags[] = {1, kPlain};
+    for (const int flag : flags) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
+        const PlanPoint w3 = offset("W3", w2, 265.0, 20.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, 265.0, 30.0)});
+        cruise_at_10000_fast();
+        constrain(1, 10000.0, 400.0, kPlain);
+        constrain(2, 10000.0, 400.0, kPlain);
+        constrain(3, 10000.0, 250.0, flag);
+        constrain(4, 4000.0, 250.0, kPlain);
+        at(offset("X", w1, 270.0, 20.0));
+        aircraft_state.map_heading_deg = 90.0;
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate);
+        const PathCorner& turn = lateral_path().at(2);
+        ASSERT_TRUE(turn.past_fix()) << flag;
+        double aside = 0.0;
+        for (const TurnStep& t : turn.steps)
+            aside = std::max(aside, std::fabs(t.at.lat) * 60.0);
+        // 250 kt at 10000 ft is under 312 kt true, 400 kt far past it.
+        if (flag == 1)
+            EXPECT_LT(aside, 2.0 * hold_turn_radius_nm(312.0));
+        else
+            EXPECT_GT(aside, 2.0 * hold_turn_radius_nm(312.0));
+    }
+}
+
 } // namespace

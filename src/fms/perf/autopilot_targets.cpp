@@ -284,9 +284,18 @@ bool below_limit(double altitude_limit, double speed_limit, double speed) {
     return speed_limit > 0.0 && aircraft_state.indicated_altitude_ft < altitude_limit && speed > speed_limit;
 }
 
-void descent_speed(const RouteWaypoint& to) {
+} // namespace
+
+double fix_speed_sent(const RouteWaypoint& to) {
     const double s = predicted_speed(to);
-    if (distance_to_to_nm > 0.0 && typed_by_pilot(to)) {
+    return typed_by_pilot(to) && s != kNoConstraint ? s : 0.0;
+}
+
+namespace {
+
+void descent_speed(const RouteWaypoint& to) {
+    const double s = fix_speed_sent(to);
+    if (distance_to_to_nm > 0.0 && s > 0.0) {
         if (below_limit(DescAltRest, DescSpdRest, s)) {
             send_speed(DescSpdRest);
         } else {
@@ -302,7 +311,7 @@ void descent_speed(const RouteWaypoint& to) {
 
 void climb_speed(const RouteWaypoint& to) {
     const double candidate =
-        distance_to_to_nm >= 0.0 && typed_by_pilot(to) ? predicted_speed(to) : double(climb_speed_target);
+        distance_to_to_nm >= 0.0 && fix_speed_sent(to) > 0.0 ? fix_speed_sent(to) : double(climb_speed_target);
     if (below_limit(ClbAltRest, ClbSpdRest, candidate)) {
         send_speed(ClbSpdRest);
         climb_speed_limit_active = 1.0;
@@ -319,8 +328,8 @@ void cruise_speed(const RouteWaypoint& to) {
         double course = 0.0;
         gc_dist_course(a.plat, a.plon, target.lat, target.lon, &distance, &course);
     }
-    if (distance < VnavSetSpdRestDist && typed_by_pilot(to)) {
-        send_speed(predicted_speed(to));
+    if (distance < VnavSetSpdRestDist && fix_speed_sent(to) > 0.0) {
+        send_speed(fix_speed_sent(to));
     } else if (VnavSetMachCruiseSpd == 1 && CruiseMach > 0.0) {
         // A cruise Mach of 0 (none configured or planned) flies the cruise airspeed.
         cruise_mach_command = saturate_to_whole(CruiseMach * 100.0);

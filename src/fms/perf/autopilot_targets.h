@@ -6,8 +6,15 @@
 
 #include <cstdint>
 
+struct RouteWaypoint;
+
 void set_vnav_altitude_targets();
 void set_vnav_speed_target();
+
+// The speed VNAV sends for the TO `to` (as it becomes the TO, the distance
+// read then still the fix sequenced's): the pilot's own speed at that fix;
+// 0 where it sends the phase's speed instead.
+double fix_speed_sent(const RouteWaypoint& to);
 
 // The descent's vertical-speed command holds: a new one goes out once it has
 // stood for this many passes (a second), and descending it goes level only

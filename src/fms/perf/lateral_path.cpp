@@ -6,6 +6,7 @@
 #include "fms/math/air_data.h"
 #include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
+#include "fms/perf/autopilot_targets.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/plan/holds.h"
@@ -466,7 +467,21 @@ double profile_arc_kt(int i) {
     if (at == v.entries.end()) return 0.0;
     const ProfileEntry& e = *at;
     if (e.speed_kt <= 0.0 || e.altitude_ft == kNoConstraint) return 0.0;
-    return std::ceil(hold_speed_kt(ias_to_tas(e.speed_kt, std::max(e.altitude_ft, 0.0))));
+    // A turn past the fix is flown with the next one the TO: a speed VNAV
+    // sends for that fix as it becomes the TO slows the aircraft in the turn
+    // (a reversal laid at 330 kt, flown at 250, came out 30 NM short and the
+    // descent along it fell behind). A fly-by arc is short enough to keep
+    // the fix's own.
+    double kt = e.speed_kt;
+    if (VnavSetSpd == 1 && i >= 1 && i + 1 <= flown_last()) {
+        const double next = fix_speed_sent(active_plan[i + 1]);
+        const GeoPosition in{spot(i - 1).lat, spot(i - 1).lon}, fix{spot(i).lat, spot(i).lon},
+            out{spot(i + 1).lat, spot(i + 1).lon};
+        if (next > 0.0 && next < kt &&
+            turns_past_fix(std::fabs(fly_by_arc(in, fix, out, hold_turn_radius_nm(kt)).turn_deg)))
+            kt = next;
+    }
+    return std::ceil(hold_speed_kt(ias_to_tas(kt, std::max(e.altitude_ft, 0.0))));
 }
 
 // A turn's speed reckoned anew moves its radius by less than this share:
