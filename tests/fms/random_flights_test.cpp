@@ -818,6 +818,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "reversal at SEA (entry 4, straight back to YELMM) laid at the profile's 507-596 kt, "
                        "57-80 NM, flown about 30 NM as YELMM's 250 kt went out at SEA's sequencing and the "
                        "aircraft slowed in it; the descent path shrank faster than flown, past 3000 ft/min"},
+        {238000204, 1, "level at FL380 past the T/D at HHOOD (entry 5), a reversal straight back to CARSN "
+                       "(a fix listed twice): the checker lays the turn past HHOOD at the cruise's 509 kt TAS "
+                       "(8 NM radius, 23 NM more than the legs); past the T/D the aircraft speeds up to about "
+                       "580 kt and turns 260 degrees at 0.9 deg/s (11 NM radius, 42 NM more), as the module's "
+                       "T/D reckons it: the descent begun 122 NM flown from KHIO reached it on the path. The "
+                       "checker's turn past a fix beyond the T/D wants the descent's speed"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
