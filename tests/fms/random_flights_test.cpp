@@ -818,6 +818,13 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        // Traced, not mended yet.
+        {238000204, 1, "level at FL380 past the T/D at HHOOD (entry 5), a reversal straight back to CARSN "
+                       "(a fix listed twice): the checker lays the turn past HHOOD at the cruise's 509 kt TAS "
+                       "(8 NM radius, 23 NM more than the legs); past the T/D the aircraft speeds up to about "
+                       "580 kt and turns 260 degrees at 0.9 deg/s (11 NM radius, 42 NM more), as the module's "
+                       "T/D reckons it: the descent begun 122 NM flown from KHIO reached it on the path. The "
+                       "checker's turn past a fix beyond the T/D wants the descent's speed"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
