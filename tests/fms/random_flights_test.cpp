@@ -818,12 +818,11 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "reversal at SEA (entry 4, straight back to YELMM) laid at the profile's 507-596 kt, "
                        "57-80 NM, flown about 30 NM as YELMM's 250 kt went out at SEA's sequencing and the "
                        "aircraft slowed in it; the descent path shrank faster than flown, past 3000 ft/min"},
-        {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: entry 4 sequenced 3.0 NM "
-                       "out (its arc's tangent 1.55 NM) with the aircraft 0.25 NM north of the leg in, still "
-                       "joining it after the reversal past entry 3; the path laid then runs from abeam along the "
-                       "leg in and round the arc, the T/D re-placed 0.23 NM south of the track LNAV flies (on "
-                       "that line, onto the leg out short of the arc's end), and VNAV's distance to it dropped "
-                       "about 0.06 NM at the sequencing"},
+        {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
+                       "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
+                       "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "
+                       "the path laid then runs from abeam along the leg and round the arc, 0.055 NM shorter "
+                       "(the T/D that much nearer, re-placed 0.23 NM south of the track LNAV flies)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
