@@ -825,6 +825,11 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "580 kt and turns 260 degrees at 0.9 deg/s (11 NM radius, 42 NM more), as the module's "
                        "T/D reckons it: the descent begun 122 NM flown from KHIO reached it on the path. The "
                        "checker's turn past a fix beyond the T/D wants the descent's speed"},
+        {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
+                       "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
+                       "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "
+                       "the path laid then runs from abeam along the leg and round the arc, 0.055 NM shorter "
+                       "(the T/D that much nearer, re-placed 0.23 NM south of the track LNAV flies)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
