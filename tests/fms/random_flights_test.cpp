@@ -818,6 +818,9 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        // Found by the last fresh range, not traced yet.
+        {239000260, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.2 NM off "
+                       "it) at TO 4, 7500 ft"},
         // Traced, not mended yet.
         {238000204, 1, "level at FL380 past the T/D at HHOOD (entry 5), a reversal straight back to CARSN "
                        "(a fix listed twice): the checker lays the turn past HHOOD at the cruise's 509 kt TAS "
