@@ -832,7 +832,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
                        "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "
                        "the path laid then runs from abeam along the leg and round the arc, 0.055 NM shorter "
-                       "(the T/D that much nearer, re-placed 0.23 NM south of the track LNAV flies)"},
+                       "(the T/D that much nearer, re-placed 0.23 NM south of the track LNAV flies). Turning on from "
+                       "the aircraft whenever the FROM is sequenced in that join short of its arc (the arc dropped) "
+                       "flies it clean but breaks fixed seed 216000124: there the join ends 0.21 NM before the fix, "
+                       "the aircraft 0.12 NM off the leg, and LNAV is held to the arc, as the checker has it"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
