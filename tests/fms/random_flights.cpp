@@ -842,6 +842,34 @@ double widest_reversal_reach_nm(int k) {
     return turn_reach(k, kFastestTurnKt / 3600.0 / radians(host::max_turn_rate_dps(kFastestTurnKt))).nm;
 }
 
+// The true airspeed the descent is flown at from the cruise level `cruise_ft`:
+// the descent speed the performance page shows, as an IAS, in the stand-in's
+// air there (no faster than the fastest turn flown).
+double descent_turn_kt(double cruise_ft) {
+    host::AircraftModel air;
+    air.altitude_ft = cruise_ft;
+    air.ias_kt = descent_speed_target;
+    return std::min(kFastestTurnKt, host::true_airspeed_kt(air));
+}
+double turn_radius_at(double tas) {
+    tas = std::max(200.0, tas);
+    return tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
+}
+// The first place at or past `along` NM of legs from the origin, up to
+// entry `last`; -1 for none.
+int first_place_past(double along, int last) {
+    for (int k = std::max(to_waypoint_index, 1); k <= last && k <= active_plan_last; ++k)
+        if (is_place(active_plan[k]) && legs_nm(1, k) >= along) return k;
+    return -1;
+}
+// Whether a turn at a place from `first` up to (not at) `last` is steered at
+// `radius_nm`.
+bool steered_between(int first, int last, double radius_nm) {
+    for (int k = first; k < last; ++k)
+        if (turn_reach(k, radius_nm).steered) return true;
+    return false;
+}
+
 // How far from place `k` its fly-by arc at `radius_nm` leaves the leg in
 // and joins the leg out (as the checker lays it: tangent to both legs,
 // within half of each), 0 for a turn not flown by.
@@ -2189,7 +2217,35 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         double turns_more = 0.0;
         if (const PathEnd* e = next_end(ends, along_now);
             e != nullptr && !track.path.empty() && hold_count() == 0 && lnav_engaged == 1) {
-            const double crossed = track.path.crossing(active_plan[e->index].id);
+            double crossed = track.path.crossing(active_plan[e->index].id);
+            // A turn past a fix beyond the T/D is flown at the descent's
+            // speed, not the cruise's the path was laid at (a reversal at
+            // FL380 swings out at 580 kt TAS, 11 NM of radius, not at the
+            // cruise's 509 kt and 8 NM: 19 NM more flown): from the first
+            // fix past the T/D on, the path is laid at that speed.
+            const int split = level && tod_along > along_now ? first_place_past(tod_along, e->index) : -1;
+            const double down_radius = turn_radius_at(descent_turn_kt(cruise));
+            if (split >= 0 && crossed >= 0.0 && down_radius > path_radius * (1.0 + kRelayRadiusShare) &&
+                steered_between(split, e->index, down_radius) &&
+                track.path.crossing(active_plan[split].id) >= 0.0) {
+                std::vector<FlownPath::Fix> ahead;
+                for (int k = to_waypoint_index; k <= active_plan_last; ++k)
+                    if (is_place(active_plan[k]))
+                        ahead.push_back({active_plan[k].lat, active_plan[k].lon, active_plan[k].id,
+                                         active_plan[k].flyover == 1});
+                const int start = previous_place(active_plan, to_waypoint_index);
+                FlownPath::Fix leg_start;
+                if (start >= 0)
+                    leg_start = {active_plan[start].lat, active_plan[start].lon, active_plan[start].id,
+                                 active_plan[start].flyover == 1};
+                FlownPath down;
+                down.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
+                           start >= 0 ? &leg_start : nullptr, ahead, down_radius);
+                const double down_from = down.crossing(active_plan[split].id);
+                const double down_to = down.crossing(active_plan[e->index].id);
+                if (down_from >= 0.0 && down_to >= down_from)
+                    crossed = track.path.crossing(active_plan[split].id) + (down_to - down_from);
+            }
             if (crossed >= 0.0) turns_more = std::max(0.0, (crossed - track.along) - (e->along - along_now));
         }
         if (level && cruise > path_altitude(ends, along_now - turns_more, per_nm) + 100.0)

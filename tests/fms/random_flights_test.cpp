@@ -665,6 +665,11 @@ const FixedSeed kFixedSeeds[] = {
      "profile's 331 kt (57-80 NM) and flown slowed in about 30 NM, the fix crossed 3976 ft high; the turn "
      "is reckoned at the speed sent",
      true},
+    {238000204, 1,
+     "level at FL380 past the T/D at HHOOD, a reversal straight back to CARSN: the checker laid the turn "
+     "past HHOOD at the cruise's 509 kt TAS (8 NM radius); past the T/D it is flown at about 580 kt "
+     "(11 NM, 19 NM more), so a turn past a fix beyond the T/D is laid at the descent's speed",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -822,12 +827,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {239000260, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.2 NM off "
                        "it) at TO 4, 7500 ft"},
         // Traced, not mended yet.
-        {238000204, 1, "level at FL380 past the T/D at HHOOD (entry 5), a reversal straight back to CARSN "
-                       "(a fix listed twice): the checker lays the turn past HHOOD at the cruise's 509 kt TAS "
-                       "(8 NM radius, 23 NM more than the legs); past the T/D the aircraft speeds up to about "
-                       "580 kt and turns 260 degrees at 0.9 deg/s (11 NM radius, 42 NM more), as the module's "
-                       "T/D reckons it: the descent begun 122 NM flown from KHIO reached it on the path. The "
-                       "checker's turn past a fix beyond the T/D wants the descent's speed"},
         {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
                        "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
                        "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "
