@@ -862,6 +862,28 @@ int first_place_past(double along, int last) {
         if (is_place(active_plan[k]) && legs_nm(1, k) >= along) return k;
     return -1;
 }
+// The checker's fix for entry k.
+FlownPath::Fix fix_of(int k) {
+    const auto& w = active_plan[k];
+    return {w.lat, w.lon, w.id, w.flyover == 1};
+}
+// The places from entry `first` to the route's end.
+std::vector<FlownPath::Fix> places_from(int first) {
+    std::vector<FlownPath::Fix> ahead;
+    for (int k = first; k <= active_plan_last; ++k)
+        if (is_place(active_plan[k])) ahead.push_back(fix_of(k));
+    return ahead;
+}
+// A path laid from the aircraft as it is now over the places from the TO on,
+// steered at `radius_nm`.
+FlownPath path_from_aircraft(double radius_nm) {
+    const int start = previous_place(active_plan, to_waypoint_index);
+    const FlownPath::Fix leg_start = start >= 0 ? fix_of(start) : FlownPath::Fix{};
+    FlownPath path;
+    path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
+               start >= 0 ? &leg_start : nullptr, places_from(to_waypoint_index), radius_nm);
+    return path;
+}
 // Whether a turn at a place from `first` up to (not at) `last` is steered at
 // `radius_nm`.
 bool steered_between(int first, int last, double radius_nm) {
@@ -1511,16 +1533,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         if (before >= 1 && !track.path.empty() && crossed_ft.count(active_plan[before].id) == 0 &&
             track.path.crossing(active_plan[before].id) > track.along)
             first = before;
-        std::vector<FlownPath::Fix> ahead;
-        for (int k = first; k <= active_plan_last; ++k)
-            if (is_place(active_plan[k]))
-                ahead.push_back(
-                    {active_plan[k].lat, active_plan[k].lon, active_plan[k].id, active_plan[k].flyover == 1});
+        const std::vector<FlownPath::Fix> ahead = places_from(first);
         const int start = previous_place(active_plan, first);
-        FlownPath::Fix leg_start;
-        if (start >= 0)
-            leg_start = {active_plan[start].lat, active_plan[start].lon, active_plan[start].id,
-                         active_plan[start].flyover == 1};
+        const FlownPath::Fix leg_start = start >= 0 ? fix_of(start) : FlownPath::Fix{};
         // LNAV sequenced the first fix ahead in a turn past the leg's start.
         const int before_start = start >= 0 ? previous_place(active_plan, start) : -1;
         const bool in_turn =
@@ -1945,23 +1960,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (!std::equal(key, key + 3, wider_tod_key)) {
                 std::copy(key, key + 3, wider_tod_key);
                 wider_tod_ahead = false;
-                std::vector<FlownPath::Fix> ahead;
-                for (int k = to_waypoint_index; k <= active_plan_last; ++k)
-                    if (is_place(active_plan[k]))
-                        ahead.push_back({active_plan[k].lat, active_plan[k].lon, active_plan[k].id,
-                                         active_plan[k].flyover == 1});
-                const int start = previous_place(active_plan, to_waypoint_index);
-                FlownPath::Fix leg_start;
-                if (start >= 0)
-                    leg_start = {active_plan[start].lat, active_plan[start].lon, active_plan[start].id,
-                                 active_plan[start].flyover == 1};
                 for (double kt = std::max(200.0, host::true_airspeed_kt(m)) + kWiderStepKt;
                      kt < kFastestTurnKt + kWiderStepKt && !wider_tod_ahead; kt += kWiderStepKt) {
                     const double tas = std::min(kt, kFastestTurnKt);
-                    FlownPath wider;
-                    wider.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
-                                start >= 0 ? &leg_start : nullptr, ahead,
-                                tas / 3600.0 / radians(host::max_turn_rate_dps(tas)));
+                    const FlownPath wider =
+                        path_from_aircraft(tas / 3600.0 / radians(host::max_turn_rate_dps(tas)));
                     double off_wider = 1e9;
                     const double at = wider.locate(tod_lat, tod_lon, 0.0, wider.length(), &off_wider);
                     wider_tod_ahead = off_wider < kOnTurnNm && at > kTodPastNm;
@@ -2228,19 +2231,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (split >= 0 && crossed >= 0.0 && down_radius > path_radius * (1.0 + kRelayRadiusShare) &&
                 steered_between(split, e->index, down_radius) &&
                 track.path.crossing(active_plan[split].id) >= 0.0) {
-                std::vector<FlownPath::Fix> ahead;
-                for (int k = to_waypoint_index; k <= active_plan_last; ++k)
-                    if (is_place(active_plan[k]))
-                        ahead.push_back({active_plan[k].lat, active_plan[k].lon, active_plan[k].id,
-                                         active_plan[k].flyover == 1});
-                const int start = previous_place(active_plan, to_waypoint_index);
-                FlownPath::Fix leg_start;
-                if (start >= 0)
-                    leg_start = {active_plan[start].lat, active_plan[start].lon, active_plan[start].id,
-                                 active_plan[start].flyover == 1};
-                FlownPath down;
-                down.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
-                           start >= 0 ? &leg_start : nullptr, ahead, down_radius);
+                const FlownPath down = path_from_aircraft(down_radius);
                 const double down_from = down.crossing(active_plan[split].id);
                 const double down_to = down.crossing(active_plan[e->index].id);
                 if (down_from >= 0.0 && down_to >= down_from)
