@@ -823,9 +823,13 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Found by the last fresh range, not traced yet.
+        // Found by the last fresh ranges, not traced yet.
         {239000260, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.2 NM off "
                        "it) at TO 4, 7500 ft"},
+        {241000029, 1, "began the descent 0.4 NM before the pages' T/D along the flown path (the T/D 2.1 NM off "
+                       "it) at TO 16, 4000 ft"},
+        {241000265, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 3.2 NM off "
+                       "it) at TO 7, 31000 ft"},
         // Traced, not mended yet.
         {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
                        "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
