@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -267,8 +268,10 @@ struct AirwayOrder {
 AirwayOrder airway_order;
 
 bool whole_count(std::string_view text, double& value) {
-    return parse_whole_number(text, value) && value >= 0.0 &&
-           value == static_cast<double>(static_cast<long>(value));
+    // Compared in doubles: a sequence past any integer type's reach (1e109)
+    // is still a whole number, and casting it would be undefined.
+    return parse_whole_number(text, value) && value >= 0.0 && std::isfinite(value) &&
+           value == std::floor(value);
 }
 
 LineVerdict check_airway_fix_line(const LineTokens& t) {

@@ -239,6 +239,8 @@ TEST(HostileReaders, eachHostileFileIsToldOnceAndNothingOffTheGlobeIsLoaded) {
          "1 lines taken though a value is wrong (line 3: sequence out of order)"},
         {"nav_database", nav_files(2, "J1 -1 EUG 44.1 -123.2\nJ1 2 HALSE 44.5 -123.0\n"), "awys.txt",
          "(line 1: sequence no whole number from 0)"},
+        {"nav_database", nav_files(2, "J1 1e109 EUG 44.1 -123.2\nJ1 2 HALSE 44.5 -123.0\n"), "awys.txt",
+         "(line 2: sequence out of order)"},
         // No more lines than a reader takes are read.
         {"performance", "[CLIMB]\n" + repeated(";\n", 12000) + "5000 272 3000 7300\n", "FUZZ_perf.txt",
          "read no further than line 10000", [] { EXPECT_EQ(performance_tables.climb_row_count, 0); }},
