@@ -670,6 +670,11 @@ const FixedSeed kFixedSeeds[] = {
      "past HHOOD at the cruise's 509 kt TAS (8 NM radius); past the T/D it is flown at about 580 kt "
      "(11 NM, 19 NM more), so a turn past a fix beyond the T/D is laid at the descent's speed",
      true},
+    {239000260, 1,
+     "a hairpin back up the leg in's meridian, joined slowly from 0.2 NM east: placed by courses that read 360 "
+     "below 1 degree, its steps there stood on the leg, the turn ended still joining and the aircraft was "
+     "matched 0.15 NM on (the descent begun 1.6 NM before the T/D shown)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -824,8 +829,6 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
-        {239000260, 1, "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.2 NM off "
-                       "it) at TO 4, 7500 ft"},
         {241000029, 1, "began the descent 0.4 NM before the pages' T/D along the flown path (the T/D 2.1 NM off "
                        "it) at TO 16, 4000 ft"},
         {241000265, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 3.2 NM off "

@@ -1086,6 +1086,29 @@ TEST_F(Vnav, TheAircraftIsFoundOnATurnPastAFixAtAPoleAsAnywhere) {
     }
 }
 
+// A reversal at W1 back up nearly its own meridian is stepped until it is
+// established on its leg out (within 0.05 NM of it), whichever side of north
+// that leg runs. Placed by courses that read 360 for any below 1 degree, the
+// steps within a degree east of north stood on the leg 0.2 NM off it: the
+// turn ended there, the aircraft still joining, and matched to that end it
+// was put 0.15 NM on (the T/D that much nearer; flight seed 239000260).
+TEST_F(Vnav, AReversalUpAMeridianEndsOnItsLegOut) {
+    const PlanPoint w0{"W0", 47.669, -122.3097}, w1{"W1", 47.338, -122.3079};
+    for (const double east : {-0.004, 0.0, 0.002, 0.004}) {
+        const PlanPoint w2{"W2", 47.669, -122.3079 + east};
+        activate({w0, w1, w2, offset("W3", w2, 0.0, 20.0)});
+        at(w0);
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 217.0;
+        const PathCorner turn = lateral_path().at(1);
+        ASSERT_TRUE(turn.past_fix()) << east;
+        // Off the leg W1-W2 on a flat measure about W1 (a few miles).
+        const double k = std::cos(w1.lat * 3.141592653589793 / 180.0);
+        const double lx = (w2.lon - w1.lon) * k, ly = w2.lat - w1.lat;
+        const double px = (turn.steps.back().at.lon - w1.lon) * k, py = turn.steps.back().at.lat - w1.lat;
+        EXPECT_LT(std::fabs(lx * py - ly * px) / std::hypot(lx, ly) * 60.0, 0.06) << east;
+    }
+}
+
 // Sequenced off both legs, heading away from the leg W2-W3, LNAV turns the
 // aircraft round onto that leg, and the path counts that turn, stepped from
 // the aircraft, steered as stepped, not round the fly-by arc W2 was planned
@@ -1731,3 +1754,4 @@ TEST_F(Vnav, AReversalIsReckonedAtTheSpeedSentForItsNextFix) {
 }
 
 } // namespace
+

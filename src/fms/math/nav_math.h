@@ -36,6 +36,13 @@ void gc_dist_course(double lat1, double lon1, double lat2, double lon2, double* 
 void gc_destination_point(double lat, double lon, double course, double distance, double* out_lat,
                           double* out_lon);
 
+// The initial true course (degrees, [0, 360)) from point 1 to point 2 as it
+// is, unrounded: gc_dist_course reports any course below 1 degree as 360,
+// which puts a point within a degree east of north of point 1 up to a
+// degree round (a sixth of a mile at 10 NM). Geometry that places or
+// compares points by course from a fix takes this one.
+double gc_true_course(double lat1, double lon1, double lat2, double lon2);
+
 // The point `distance` NM from point 1 along the great circle through point
 // 2 (past it when the distance is longer, behind point 1 when negative). The
 // course is taken unrounded, so the point lies on that great circle even

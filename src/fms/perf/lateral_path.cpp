@@ -22,10 +22,15 @@
 
 namespace {
 
+// The course unrounded: the turns' steps and the aircraft are placed and
+// matched by course from a fix. Read as 360 within a degree east of north, a
+// step 0.2 NM off a leg running north stood on it: a hairpin's join ended
+// there still joining, the aircraft matched to that end 0.15 NM ahead of it,
+// and the T/D came that much nearer.
 double nm_between(const PathSpot& a, const PathSpot& b, double* course = nullptr) {
     double d = 0.0, c = 0.0;
     gc_dist_course(a.lat, a.lon, b.lat, b.lon, &d, &c);
-    if (course != nullptr) *course = c;
+    if (course != nullptr) *course = gc_true_course(a.lat, a.lon, b.lat, b.lon);
     return d;
 }
 
