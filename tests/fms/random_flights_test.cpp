@@ -829,6 +829,10 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         // Found by the last fresh ranges, not traced yet.
+        {243000091, 1, "level at the cruise altitude past the TOD (40000) at TO 4, 40000 ft: near the south "
+                       "pole, slowing from 670 to 516 kt TAS at the T/C in a long turn, the checker's path is laid "
+                       "again at the smaller radius and runs up to 4 NM off the aircraft; the turns' extra it counts "
+                       "to the next end drops from 33 NM to 0 there, and the level is counted (not mended)"},
         {241000029, 1, "began the descent 0.4 NM before the pages' T/D along the flown path (the T/D 2.1 NM off "
                        "it) at TO 16, 4000 ft"},
         {241000265, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 3.2 NM off "
