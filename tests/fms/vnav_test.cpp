@@ -1754,4 +1754,3 @@ TEST_F(Vnav, AReversalIsReckonedAtTheSpeedSentForItsNextFix) {
 }
 
 } // namespace
-
