@@ -675,6 +675,11 @@ const FixedSeed kFixedSeeds[] = {
      "below 1 degree, its steps there stood on the leg, the turn ended still joining and the aircraft was "
      "matched 0.15 NM on (the descent begun 1.6 NM before the T/D shown)",
      true},
+    {241000029, 1,
+     "a hairpin at EDMND onto a 3.5 NM leg: FOURT sequenced 3 NM out in the join, 2 NM aside; the T/D, "
+     "now 0.4 NM behind, was put back along the leg in 2 NM aside the track flown; behind the aircraft "
+     "in a turn stepped from it, a point lies where it flew",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -833,11 +838,15 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "pole, slowing from 670 to 516 kt TAS at the T/C in a long turn, the checker's path is laid "
                        "again at the smaller radius and runs up to 4 NM off the aircraft; the turns' extra it counts "
                        "to the next end drops from 33 NM to 0 there, and the level is counted (not mended)"},
-        {241000029, 1, "began the descent 0.4 NM before the pages' T/D along the flown path (the T/D 2.1 NM off "
-                       "it) at TO 16, 4000 ft"},
-        {241000265, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 3.2 NM off "
-                       "it) at TO 7, 31000 ft"},
         // Traced, not mended yet.
+        {241000265, 1, "the T/D 3.2 NM off the track flown at TO 7, FL310: CZK, HHOOD, HHOOD again, GRSHM; "
+                       "the turn at the first HHOOD is read onto its leg of no length (a course from a "
+                       "point to itself reads north: 156 degrees), so LNAV sequences it 1.5 NM short as a "
+                       "turn past the fix and swings 3 NM south of HHOOD-GRSHM at its 6.9 NM radius, while "
+                       "the path lays the second HHOOD's turn from that leg of no length (no arc) and puts "
+                       "the T/D on the leg's line. Both should read the one place's 86 degree turn, "
+                       "CZK-HHOOD-GRSHM, a fly-by arc, as the checker does; the walk along the path counts "
+                       "a corner per listing"},
         {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
                        "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
                        "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "

@@ -1176,6 +1176,44 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     }
 }
 
+// A point behind the aircraft in a turn stepped from where it was (W2
+// sequenced 6 NM aside in the join after a reversal): on the turn it flew,
+// and short of the turn's start at that start, never on the legs back from
+// W2 it never flew (a T/D behind put 2 NM aside the join; seed 241000029).
+TEST_F(Vnav, APointBehindInATurnSteppedFromTheAircraftIsWhereItFlew) {
+    const PlanPoint w0{"W0", 0.0, 10.0};
+    const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
+    const PlanPoint w2 = offset("W2", w1, 170.0, 8.0);
+    activate({w0, w1, w2, offset("W3", w2, 0.0, 40.0)});
+    lnav_engaged = 1;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 450.0;
+    at(offset("X", w2, 90.0, 6.0));
+    aircraft_state.map_heading_deg = 200.0;
+    set_flown_to(2);
+    lateral_path();
+    set_flown_to(3);
+    intercept_armed = 1; // as sequencing leaves it
+    ASSERT_TRUE(lateral_path().from_turn.from_aircraft);
+    const PathCorner turn = lateral_path().from_turn;
+    const auto step_at = [&](double flown) {
+        return *std::find_if(turn.steps.begin(), turn.steps.end(),
+                             [&](const TurnStep& t) { return t.flown >= flown - 1e-9; });
+    };
+    const TurnStep now = step_at(2.0);
+    at(PlanPoint{"X", now.at.lat, now.at.lon});
+    aircraft_state.map_heading_deg = now.heading;
+    const struct {
+        double behind_nm;
+        TurnStep expected;
+    } rows[] = {{0.5, step_at(now.flown - 0.5)}, {5.0, turn.steps.front()}};
+    for (const auto& r : rows) {
+        double lat = 0.0, lon = 0.0;
+        int index = -1;
+        ASSERT_TRUE(point_in_turn(-r.behind_nm, false, &lat, &lon, &index)) << r.behind_nm;
+        EXPECT_LT(nm_between(lat, lon, r.expected.at.lat, r.expected.at.lon), 0.1) << r.behind_nm;
+    }
+}
+
 // Aside a long leg over 80N, 800 NM along it, its course there 129 degrees
 // round from its course at W2: the aircraft heading along it there is on its
 // way (no turn round onto it stepped from the aircraft), and one heading

@@ -547,7 +547,9 @@ double path_short_of_from() {
 bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* index) {
     const int to = to_waypoint_index;
     const int last = flown_last();
-    if (!(path_nm >= 0.0) || to < 1 || to > active_plan_last || last < 1) return false;
+    // Behind the aircraft only in the turn past the FROM (below).
+    const bool behind = path_nm < 0.0;
+    if (!(path_nm >= 0.0 || (behind && !ahead)) || to < 1 || to > active_plan_last || last < 1) return false;
     const LateralPath& path = lateral_path();
     const auto put = [&](const PathCorner& c, double into, int entry) {
         const PathSpot p = ::point_in_turn(c, into);
@@ -564,6 +566,16 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
         if (c.exists && c.next == to && c.past_fix()) {
             const double progress = turn_progress(c, Spot{aircraft_state.plat, aircraft_state.plon},
                                                   aircraft_state.map_heading_deg);
+            // Behind the aircraft still in the turn: where it flew it; short
+            // of a turn stepped from where it was (sequenced miles aside in a
+            // join), at that start. The legs back from the FROM lie where it
+            // never flew (a T/D behind put on the leg in 2 NM aside of the
+            // join). Through the turn, the leg out behind it is the legs'.
+            if (behind) {
+                if (progress >= c.turn_nm) return false;
+                if (progress + path_nm >= 0.0) return put(c, progress + path_nm, to);
+                return c.from_aircraft && put(c, 0.0, to);
+            }
             if (path_nm < c.turn_nm - progress) return put(c, progress + path_nm, to);
             // On in the join onto the leg after the TO, sequenced on the way
             // (from where the aircraft stands in it once through the turn).
@@ -574,7 +586,7 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
             if (!c.join_steps.empty() && !path.to_corner.turned_on &&
                 path_nm + joined < c.turn_nm - progress + c.join_steps.back().flown)
                 return put(c, progress + joined + path_nm, c.join_to);
-        } else if (double left = 0.0; c.exists && c.next == to &&
+        } else if (double left = 0.0; !behind && c.exists && c.next == to &&
                                       on_arc_way(c, Spot{aircraft_state.plat, aircraft_state.plon}, &left)) {
             // Round the FROM's arc, or on the leg in up to it.
             if (path_nm < left) {
@@ -584,7 +596,7 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
                 if (index != nullptr) *index = to;
                 return true;
             }
-        } else if (c.exists && c.next == to && c.turn_deg <= 90.0) {
+        } else if (!behind && c.exists && c.next == to && c.turn_deg <= 90.0) {
             // In the corner cut before the FROM: on the aircraft's way round
             // it to where it is on the leg out, not at the fix it cuts
             // inside of (half a mile and more aside).

@@ -157,7 +157,8 @@ double path_short_of_from();
 // A point `path_nm` along that path that lies in a turn past a fix (the
 // FROM's, being flown, or with `ahead` one past a place ahead): where LNAV
 // flies it there, and the entry it then flies to or is passing (before the
-// fix is passed, the fix's). False for a point elsewhere.
+// fix is passed, the fix's). Behind the aircraft (negative) only in the
+// FROM's turn it is still flying. False for a point elsewhere.
 bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* index);
 // A point `path_nm` along the path in a fly-by turn's arc ahead (the TO's,
 // reckoned at the speed flown, or any where the turns ahead are): on the arc
