@@ -670,6 +670,11 @@ const FixedSeed kFixedSeeds[] = {
      "past HHOOD at the cruise's 509 kt TAS (8 NM radius); past the T/D it is flown at about 580 kt "
      "(11 NM, 19 NM more), so a turn past a fix beyond the T/D is laid at the descent's speed",
      true},
+    {235000248, 1,
+     "a fly-by sequenced 3 NM out, 0.5 NM aside its leg in, while the reversal before still joined that leg: "
+     "LNAV picks up the arc, which begins 1.5 NM out; the checker's path turned on from the aircraft inside it, "
+     "the T/D 0.07 NM farther along, and read the descent 1.6 NM early",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -830,15 +835,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "it) at TO 16, 4000 ft"},
         {241000265, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 3.2 NM off "
                        "it) at TO 7, 31000 ft"},
-        // Traced, not mended yet.
-        {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
-                       "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
-                       "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "
-                       "the path laid then runs from abeam along the leg and round the arc, 0.055 NM shorter "
-                       "(the T/D that much nearer, re-placed 0.23 NM south of the track LNAV flies). Turning on from "
-                       "the aircraft whenever the FROM is sequenced in that join short of its arc (the arc dropped) "
-                       "flies it clean but breaks fixed seed 216000124: there the join ends 0.21 NM before the fix, "
-                       "the aircraft 0.12 NM off the leg, and LNAV is held to the arc, as the checker has it"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
