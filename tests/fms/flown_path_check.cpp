@@ -357,12 +357,21 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
             sequenced_in_turn && ahead.size() > 1
                 ? beside(to.lat, to.lon, polar(to.lat, to.lon, ahead[1].lat, ahead[1].lon).course, lat, lon)
                 : Beside{0.0, 0.0};
-        // Sequenced still turning, it steers so however near the way in.
-        if (sequenced_in_turn && ahead.size() > 1 && (aside > kJoinAsideNm || sequenced_turning) &&
+        // Sequenced still turning, it steers so however near the way in;
+        // but short of where the TO's arc begins and within reach of the
+        // way in, LNAV picks that arc up (steered onto from abeam on a leg
+        // ending 0.01 NM short of the fix, the path ran inside the arc flown
+        // and the T/D measured on it stood 0.07 NM farther).
+        const bool turned_on_to =
+            sequenced_turning && ahead.size() > 1 && (aside > kJoinAsideNm || [&] {
+                const TurnAt at = turn_at(*leg_start, to, ahead[1], radius_nm);
+                return at.how != Turned::FlyBy || polar(lat, lon, to.lat, to.lon).nm <= at.tangent;
+            }());
+        if (sequenced_in_turn && ahead.size() > 1 && (aside > kJoinAsideNm || turned_on_to) &&
             std::fabs(after.right) <= kTurnOntoLegNm) {
             add(lat, lon);
             heading = heading_now, joining = joins_aside_ = true;
-            if (sequenced_turning) turned_on_.push_back(to.id);
+            if (turned_on_to) turned_on_.push_back(to.id);
         } else if (sequenced_in_turn && ahead.size() > 1 && aside > kJoinAsideNm) {
             add(lat, lon);
             crossings_.push_back({to.id, 0.0});

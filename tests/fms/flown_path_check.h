@@ -51,7 +51,9 @@
 //          kFlyBySwitchNm, the fix ahead), gets no arc: the
 //          turn past it begins there on the heading it has, and laid again
 //          once sequenced it is steered for from the aircraft (kept while
-//          the fix is the TO);
+//          the fix is the TO), unless the aircraft then stands short of
+//          where its arc begins, within kJoinAsideNm of the way in: that arc
+//          is flown, joined abeam;
 //          so does a turn the aircraft has been sequenced for already (the
 //          path laid within kPastFromNm of its fix, or the fix sequenced:
 //          a fly-by with no room for its arc is sequenced as far out as

@@ -372,8 +372,8 @@ TEST(FlownPathModel, AFlyByIsSequencedStillTurningNoFartherOutThanItsSwitchingDi
 // past it from there on its heading, no arc. Onto a long leg it is on the
 // leg long before: C is flown by on its arc. Laid again once C is sequenced
 // in that turn, the path steers for the leg after from the aircraft, however
-// near the way into C it stands; sequenced with the turn done, it is laid
-// abeam and flies the arc.
+// near the way into C it stands (unless short of where C's arc begins);
+// sequenced with the turn done, it is laid abeam and flies the arc.
 TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
     struct Row {
         double leg_nm;
@@ -390,15 +390,19 @@ TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
         path.locate(d.lat, d.lon, 0.0, path.length(), &off);
         EXPECT_LT(off, 0.05) << row.leg_nm;
         // Laid again just after C is sequenced 1.9 NM short of it, 0.5 NM
-        // aside the leg in and 10 degrees off its course.
-        double at_lat = 0.0, at_lon = 0.0;
-        gc_destination_point(c.lat, c.lon, 60.0, 1.9, &at_lat, &at_lon);
-        gc_destination_point(at_lat, at_lon, 330.0, 0.5, &at_lat, &at_lon);
-        FlownPath again;
-        again.build(at_lat, at_lon, 250.0, &b, {c, d}, 2.0, true, false, true, false, row.turned_on);
-        EXPECT_EQ(again.joins_aside(), row.turned_on) << row.leg_nm;
-        EXPECT_EQ(again.arc_span(3).from < 0.0, row.turned_on) << row.leg_nm;
-        EXPECT_EQ(again.turned_on(3), row.turned_on) << row.leg_nm;
+        // aside the leg in and 10 degrees off its course; 2.5 NM short, short
+        // of where the arc begins, LNAV picks the arc up.
+        for (const double short_nm : {1.9, 2.5}) {
+            const bool turned = row.turned_on && short_nm < 2.0;
+            double at_lat = 0.0, at_lon = 0.0;
+            gc_destination_point(c.lat, c.lon, 60.0, short_nm, &at_lat, &at_lon);
+            gc_destination_point(at_lat, at_lon, 330.0, 0.5, &at_lat, &at_lon);
+            FlownPath again;
+            again.build(at_lat, at_lon, 250.0, &b, {c, d}, 2.0, true, false, true, false, row.turned_on);
+            EXPECT_EQ(again.joins_aside(), turned) << row.leg_nm << " " << short_nm;
+            EXPECT_EQ(again.arc_span(3).from < 0.0, turned) << row.leg_nm << " " << short_nm;
+            EXPECT_EQ(again.turned_on(3), turned) << row.leg_nm << " " << short_nm;
+        }
     }
 }
 

@@ -680,6 +680,11 @@ const FixedSeed kFixedSeeds[] = {
      "now 0.4 NM behind, was put back along the leg in 2 NM aside the track flown; behind the aircraft "
      "in a turn stepped from it, a point lies where it flew",
      true},
+    {235000248, 1,
+     "a fly-by sequenced 3 NM out, 0.5 NM aside its leg in, while the reversal before still joined that leg: "
+     "LNAV picks up the arc, which begins 1.5 NM out; the checker's path turned on from the aircraft inside it, "
+     "the T/D 0.07 NM farther along, and read the descent 1.6 NM early",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -847,14 +852,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "the T/D on the leg's line. Both should read the one place's 86 degree turn, "
                        "CZK-HHOOD-GRSHM, a fly-by arc, as the checker does; the walk along the path counts "
                        "a corner per listing"},
-        {235000248, 1, "the descent begun 1.6 NM before the T/D shown at TO 5, 9000 ft: the reversal past entry 3 "
-                       "joins its 14.85 NM leg out only 14.84 NM along it, over entry 4's arc (tangent 1.55 NM); "
-                       "entry 4 sequenced 3.0 NM out with the aircraft 0.25 NM north of the leg, still joining; "
-                       "the path laid then runs from abeam along the leg and round the arc, 0.055 NM shorter "
-                       "(the T/D that much nearer, re-placed 0.23 NM south of the track LNAV flies). Turning on from "
-                       "the aircraft whenever the FROM is sequenced in that join short of its arc (the arc dropped) "
-                       "flies it clean but breaks fixed seed 216000124: there the join ends 0.21 NM before the fix, "
-                       "the aircraft 0.12 NM off the leg, and LNAV is held to the arc, as the checker has it"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
