@@ -10,9 +10,8 @@
 #include "fms/plan/route_exec.h"
 #include "fms/plan/route_plan.h"
 #include "fms/units/cdu_text.h"
+#include "platform/text_file.h"
 #include "sim/sim_var_reader.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -51,7 +50,7 @@ void flap_speed_key() {
     } pairs[] = {{APPRFLAPSMIN, VREFMIN}, {APPRFLAPSMID, VREFMID}, {APPRFLAPSMAX, VREFMAX}};
     for (const auto& pair : pairs) {
         if (flaps != pair.flaps || !number || speed != static_cast<double>(pair.vref)) continue;
-        LDGFLAPS = std::atoi(flaps.c_str());
+        LDGFLAPS = parse_int(flaps);
         VREF = pair.vref;
         smiths_scratchpad.clear();
         return;

@@ -15,7 +15,6 @@
 #include "sim/aircraft_state.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -70,7 +69,9 @@ void draw_airport(CduPage& page, const NavRecord& fix) {
     cdu_text(page, 12, 155, CduFont::Small, "M A G    V A R");
     cdu_text(page, 0, 166, CduFont::Large, "- - -");
     if (!runway_ref_text.empty()) {
-        const int metres = saturate_to_int(std::atoi(runway_ref_text.c_str()) * 0.3048);
+        // The length is the file's text as written: a run of digits past any
+        // int saturates rather than wrapping into a made-up length.
+        const int metres = saturate_to_int(parse_int(runway_ref_text) * 0.3048);
         const std::string line = cdu_format("%sFT %-5dM", runway_ref_text.c_str(), metres);
         // A long runway's line moves left until it ends at the screen's edge
         // (an overlong text keeps its start on the screen).

@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace c = palette;
@@ -63,7 +62,7 @@ double wrap_below(double course) {
 
 // The airport whose runways the pattern belongs to, not the destination.
 int elevation_ft() {
-    return std::atoi(selected_airport_elevation_text.c_str());
+    return parse_int(selected_airport_elevation_text);
 }
 
 } // namespace
@@ -156,7 +155,7 @@ void draw_runway_labels(gfx::Graphics& g, int radius, int centre_x, int centre_y
             along(Geo{rwy.latitude, rwy.longitude}, rwy.magnetic_heading, rwy.length_ft / kFeetPerNm);
         const Point e = project(far_end.lat, far_end.lon, centre_x, centre_y, ppn);
 
-        const int number = std::atoi(rwy.designator.c_str());
+        const int number = parse_int(rwy.designator);
         std::string reciprocal;
         int reciprocal_entry = 0;
         if (number <= 18) {

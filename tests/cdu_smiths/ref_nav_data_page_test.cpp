@@ -17,7 +17,10 @@ TEST_F(RefNavData, runwayLineFitsTheScreen) {
         const char* line;
         bool moved; // left of the elevation column to fit
     };
-    for (const Row row : {Row{"900", "900FT 274  M", false}, Row{"11901", "11901FT 3627 M", true}}) {
+    // A length past any int shows the most an int holds, in metres, not a
+    // wrapped figure.
+    for (const Row row : {Row{"900", "900FT 274  M", false}, Row{"11901", "11901FT 3627 M", true},
+                          Row{"3000000000", "3000000000FT 654553015M", true}}) {
         runway_ref_text = row.feet;
         draw();
         const gfx::RecordedOp* op = gfx::surface_recording(dc_)->find_text(row.line);

@@ -85,9 +85,11 @@ void tune_selected_runway() {
 uint32_t nav_frequency_bcd(const std::string& text) {
     const std::string cut = text.substr(0, kFrequencyChars);
     if (cut.empty() || !std::isdigit(static_cast<unsigned char>(cut[0]))) return 0;
-    const double mhz = std::strtod(cut.c_str(), nullptr);
-    const long hundredths = std::lround(mhz * 100.0);
-    if (hundredths < 10000 || hundredths > 19999) return 0;
+    // Judged before rounding: a route file's "1e99999" is no frequency, and
+    // lround leaves a value past a long unspecified.
+    const double hundredths_written = std::strtod(cut.c_str(), nullptr) * 100.0;
+    if (!(hundredths_written >= 9999.5 && hundredths_written < 19999.5)) return 0;
+    const long hundredths = std::lround(hundredths_written);
     // Every digit, the leading 1 included: 112.30 is 0x11230.
     return static_cast<uint32_t>(convert_radix(static_cast<uint32_t>(hundredths), 10, 16));
 }
