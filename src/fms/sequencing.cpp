@@ -55,10 +55,10 @@ bool to_inside_turn() {
 // starts says nothing of its course here.
 bool to_behind() {
     const GeoPosition start = active_leg_start();
-    double distance = 0.0, back = 0.0, to_aircraft = 0.0;
-    gc_dist_course(to_position.lat, to_position.lon, start.lat, start.lon, &distance, &back);
-    gc_dist_course(to_position.lat, to_position.lon, aircraft_state.plat, aircraft_state.plon, &distance,
-                   &to_aircraft);
+    // Unrounded: within a degree east of north gc_dist_course reads 360.
+    const double back = gc_true_course(to_position.lat, to_position.lon, start.lat, start.lon);
+    const double to_aircraft =
+        gc_true_course(to_position.lat, to_position.lon, aircraft_state.plat, aircraft_state.plon);
     return saturate_to_whole(course_angle(back, to_aircraft)) > 90;
 }
 

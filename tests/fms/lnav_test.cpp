@@ -525,6 +525,33 @@ TEST(FlyByArc, LaysItsArcOnAPoleAsElsewhere) {
     }
 }
 
+// Points 10 NM up a leg running due north from its fix, within a degree
+// either side: the fly-by arc's way (the leg out of a left turn) and the
+// hold's frame (inbound north) put them d cos(c) along and d sin(c) right,
+// east of the leg as well as west of it.
+TEST(CourseGeometry, PlacesPointsJustEastOrWestOfALegRunningNorth) {
+    constexpr double kNm = 10.0, kRadius = 3.0;
+    const GeoPosition fix{45.0, 10.0};
+    GeoPosition west{}, north{};
+    gc_destination_point(fix.lat, fix.lon, 270.0, 20.0, &west.lat, &west.lon);
+    gc_destination_point(fix.lat, fix.lon, 0.0, 20.0, &north.lat, &north.lon);
+    const FlyByArc arc = fly_by_arc(west, fix, north, kRadius);
+    ASSERT_TRUE(arc.exists());
+    const HoldRacetrack hold{fix, 0.0, 1, 4.0, kRadius};
+    for (const double course : {0.1, 0.5, 0.95, 359.05, 359.5, 359.9}) {
+        GeoPosition p{};
+        gc_destination_point(fix.lat, fix.lon, course, kNm, &p.lat, &p.lon);
+        const double along = kNm * std::cos(radians(course)), right = kNm * std::sin(radians(course));
+        double arc_right = 0.0, u = 0.0, v = 0.0;
+        EXPECT_NEAR(arc_progress(arc, p, &arc_right), arc.length_nm() + along - arc.tangent_nm, 0.002)
+            << course;
+        EXPECT_NEAR(arc_right, right, 0.002) << course;
+        racetrack_frame(hold, p.lat, p.lon, &u, &v);
+        EXPECT_NEAR(u, along, 0.002) << course;
+        EXPECT_NEAR(v, right, 0.002) << course;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -36,8 +36,8 @@ void course_and_distance_from(const GeoPosition& start, double leg_nm, double to
     gc_point_toward(start.lat, start.lon, fix.lat, fix.lon, leg_nm - to_nm, &abeam.lat,
                     &abeam.lon);
     double off = 0.0;
-    double off_course = 0.0;
-    gc_dist_course(abeam.lat, abeam.lon, a.plat, a.plon, &off, &off_course);
+    double shown = 0.0;
+    gc_dist_course(abeam.lat, abeam.lon, a.plat, a.plon, &off, &shown);
     const double limit = mode == kCrossTrackModeWide ? 125.0 : 5.0;
     *xtk_distance = off < limit ? off : limit;
 
@@ -56,10 +56,14 @@ void course_and_distance_from(const GeoPosition& start, double leg_nm, double to
         *bearing_offset = bearing - leg_true;
         *bearing_side = bearing - leg_true > 180.0 ? 2 : 1;
     }
-    if (leg_true < off_course)
-        *xtk_side = off_course - leg_true > 180.0 ? 2 : 1;
+    // The side by the courses unrounded: within a degree east of north
+    // they read 360.
+    const double leg_exact = gc_true_course(start.lat, start.lon, fix.lat, fix.lon);
+    const double off_exact = gc_true_course(abeam.lat, abeam.lon, a.plat, a.plon);
+    if (leg_exact < off_exact)
+        *xtk_side = off_exact - leg_exact > 180.0 ? 2 : 1;
     else
-        *xtk_side = leg_true - off_course <= 180.0 ? 2 : 1;
+        *xtk_side = leg_exact - off_exact <= 180.0 ? 2 : 1;
 }
 
 } // namespace

@@ -178,11 +178,14 @@ bool is_procedure_kind(const std::string& kind) {
 }
 
 double turn_at_fix(const GeoPosition& from, const GeoPosition& fix, const GeoPosition& to) {
-    double nm = 0.0, in = 0.0, back = 0.0, out = 0.0;
-    gc_dist_course(from.lat, from.lon, fix.lat, fix.lon, &nm, &in);
+    // Courses unrounded here, in the arcs and in their flat measure:
+    // gc_dist_course reads any course within a degree east of north as 360.
+    double nm = 0.0, shown = 0.0;
+    gc_dist_course(from.lat, from.lon, fix.lat, fix.lon, &nm, &shown);
+    double in = gc_true_course(from.lat, from.lon, fix.lat, fix.lon);
     // A leg in of no length has no course at its end: its start's stands.
-    if (nm > 1e-6) gc_dist_course(fix.lat, fix.lon, from.lat, from.lon, &nm, &back), in = back + 180.0;
-    gc_dist_course(fix.lat, fix.lon, to.lat, to.lon, &nm, &out);
+    if (nm > 1e-6) in = gc_true_course(fix.lat, fix.lon, from.lat, from.lon) + 180.0;
+    const double out = gc_true_course(fix.lat, fix.lon, to.lat, to.lon);
     const double turn = std::fmod(std::fabs(out - in), 360.0);
     return turn > 180.0 ? 360.0 - turn : turn;
 }
@@ -231,8 +234,9 @@ struct Flat {
     double x = 0.0, y = 0.0;
 };
 Flat flat(const FlyByArc& arc, const GeoPosition& p) {
-    double d = 0.0, course = 0.0;
-    gc_dist_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon, &d, &course);
+    double d = 0.0, shown = 0.0;
+    gc_dist_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon, &d, &shown);
+    const double course = gc_true_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon);
     return {d * std::sin(radians(course)), d * std::cos(radians(course))};
 }
 GeoPosition unflat(const FlyByArc& arc, const Flat& f) {
@@ -271,9 +275,11 @@ FlyByArc fly_by_arc(const GeoPosition& from, const GeoPosition& fix, const GeoPo
                     double radius_nm) {
     FlyByArc arc;
     arc.fix = fix;
-    double in_nm = 0.0, back = 0.0, out_nm = 0.0, out = 0.0;
-    gc_dist_course(fix.lat, fix.lon, from.lat, from.lon, &in_nm, &back);
-    gc_dist_course(fix.lat, fix.lon, to.lat, to.lon, &out_nm, &out);
+    double in_nm = 0.0, out_nm = 0.0, shown = 0.0;
+    gc_dist_course(fix.lat, fix.lon, from.lat, from.lon, &in_nm, &shown);
+    gc_dist_course(fix.lat, fix.lon, to.lat, to.lon, &out_nm, &shown);
+    const double back = gc_true_course(fix.lat, fix.lon, from.lat, from.lon);
+    const double out = gc_true_course(fix.lat, fix.lon, to.lat, to.lon);
     arc.in_course = back + 180.0;
     arc.turn_deg = wrap180(out - arc.in_course);
     const double half = std::tan(radians(std::fabs(arc.turn_deg)) / 2.0);

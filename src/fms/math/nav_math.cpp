@@ -81,9 +81,13 @@ void gc_point_toward(double lat1, double lon1, double lat2, double lon2, double 
 }
 
 double gc_course_abeam(double lat1, double lon1, double lat2, double lon2, double lat3, double lon3) {
-    double leg = 0.0, leg_course = 0.0, d = 0.0, course = 0.0;
-    gc_dist_course(lat1, lon1, lat2, lon2, &leg, &leg_course);
-    gc_dist_course(lat1, lon1, lat3, lon3, &d, &course);
+    // Courses unrounded: the angle at point 1 places the abeam point, and
+    // read as 360 within a degree east of north it stood up to a degree off.
+    double leg = 0.0, d = 0.0, shown = 0.0;
+    gc_dist_course(lat1, lon1, lat2, lon2, &leg, &shown);
+    gc_dist_course(lat1, lon1, lat3, lon3, &d, &shown);
+    const double leg_course = gc_true_course(lat1, lon1, lat2, lon2);
+    const double course = gc_true_course(lat1, lon1, lat3, lon3);
     // Along the great circle on the sphere: tan(along) = tan(d) cos(angle at
     // point 1), which holds for legs of any length.
     const double r = d / earth_radius_nm;
@@ -91,16 +95,12 @@ double gc_course_abeam(double lat1, double lon1, double lat2, double lon2, doubl
         std::atan2(std::sin(r) * std::cos((course - leg_course) * deg_to_rad), std::cos(r)) * earth_radius_nm;
     const double at = along < 0.0 ? 0.0 : along > leg ? leg : along;
     if (!(at > 1e-3)) return leg_course;
-    double lat = lat1, lon = lon1, rest = 0.0, onward = 0.0;
+    double lat = lat1, lon = lon1;
     gc_point_toward(lat1, lon1, lat2, lon2, at, &lat, &lon);
     // Onward from there; within a tenth of a mile of point 2 that course is
     // noise, and the course of arrival is taken.
-    if (leg - at > 0.1) {
-        gc_dist_course(lat, lon, lat2, lon2, &rest, &onward);
-        return onward;
-    }
-    gc_dist_course(lat2, lon2, lat1, lon1, &rest, &onward);
-    return floored_mod(onward + 180.0, 360.0);
+    if (leg - at > 0.1) return gc_true_course(lat, lon, lat2, lon2);
+    return floored_mod(gc_true_course(lat2, lon2, lat1, lon1) + 180.0, 360.0);
 }
 
 int course_intersection(double lat1, double lon1, double course1, double lat2, double lon2, double course2,

@@ -51,9 +51,9 @@ double gc_true_course(double lat1, double lon1, double lat2, double lon2);
 void gc_point_toward(double lat1, double lon1, double lat2, double lon2, double distance, double* out_lat,
                      double* out_lon);
 
-// The true course of the great circle from point 1 to point 2 abeam point
-// 3 (at point 1 for a point behind it, on arrival at point 2 for one past
-// it). Near a pole a great circle's course turns along it, and its course
+// The true course (unrounded, [0, 360)) of the great circle from point 1 to
+// point 2 abeam point 3 (at point 1 for a point behind it, on arrival at
+// point 2 for one past it). Near a pole a great circle's course turns along it, and its course
 // where it starts says nothing of the course far along it.
 double gc_course_abeam(double lat1, double lon1, double lat2, double lon2, double lat3, double lon3);
 

@@ -743,8 +743,8 @@ double radius_flown_nm() {
 
 StraightToFix straight_to_fix(const PathSpot& here, double heading, const PathSpot& fix, double along_nm) {
     StraightToFix way;
-    double nm = 0.0, course = 0.0;
-    gc_dist_course(here.lat, here.lon, fix.lat, fix.lon, &nm, &course);
+    double course = 0.0;
+    const double nm = nm_between(here, fix, &course);
     way.nm = nm;
     way.turn_end = way.at = here;
     const double radius = radius_flown_nm();

@@ -70,8 +70,7 @@ bool point_on_pattern(int end, double path_nm, ProfilePoint* p) {
         const double to_fix = path_distance_through(to);
         if (lnav_engaged != 1 || !(nm > to_fix)) return false;
         nm -= to_fix;
-        double d = 0.0, back = 0.0;
-        gc_dist_course(r.fix.lat, r.fix.lon, aircraft_state.plat, aircraft_state.plon, &d, &back);
+        const double back = gc_true_course(r.fix.lat, r.fix.lon, aircraft_state.plat, aircraft_state.plon);
         const double off = std::fmod(back + 360.0 - r.inbound_true_deg, 360.0) - 180.0;
         part = std::fabs(off) <= 90.0 ? 1 : 2;
     }
