@@ -213,7 +213,7 @@ void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double ra
 }
 
 FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, double radius_nm,
-                                    double sequence_nm) {
+                                    double sequence_nm, bool lets_go) {
     const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
     Steered s;
     s.heading = heading;
@@ -249,6 +249,12 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         }
         s.at_end = me.along >= out.nm - 0.5;
         s.turning = s.off >= 0.05 || std::fabs(error) >= 2.0;
+        // Swung farther aside than LNAV's reach of a leg it turns onto,
+        // LNAV lets the leg go and flies straight to its end from there.
+        if (lets_go && s.off > kTurnOntoLegNm && !s.at_end) {
+            s.let_go = true;
+            break;
+        }
         if (sequence_nm > 0.0 && s.turning) {
             const Polar to_c = polar(at_lat, at_lon, c.lat, c.lon);
             s.sequenced = to_c.nm < sequence_nm && std::fabs(wrap180(to_c.course - s.heading)) <= 90.0;
@@ -329,7 +335,7 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
     arcs_.clear();
     turned_on_.clear();
     start_nm_ = 0.0;
-    joins_aside_ = false;
+    joins_aside_ = lets_go_ = false;
     if (ahead.empty()) return;
     const Fix& to = ahead.front();
     // Start: abeam on the active leg, or straight from the aircraft.
@@ -394,7 +400,9 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
             add(lat, lon);
             const Steered s =
                 steer(*leg_start, to, heading_now, radius_nm,
-                      ahead.size() > 1 ? fly_by_sequence_nm(*leg_start, to, ahead[1], radius_nm) : 0.0);
+                      ahead.size() > 1 ? fly_by_sequence_nm(*leg_start, to, ahead[1], radius_nm) : 0.0,
+                      true);
+            if (s.let_go) turn_toward(to, s.heading, radius_nm), lets_go_ = true;
             joining = s.at_end && s.off > kJoinAsideNm, heading = s.heading;
             turning = (s.at_end && s.turning) || s.sequenced;
             if (s.sequenced) joining = false, turned_on_.push_back(to.id);

@@ -20,7 +20,9 @@
 //          course abeam it (a change of plan left it there), steers onto
 //          the active leg from where it is, on its heading, at its turn
 //          radius now (a turn flown while the climb speeds it up widens as
-//          it goes). Before all these: after a direct-to a fix more than
+//          it goes; swung more than kTurnOntoLegNm aside the leg, LNAV lets
+//          it go and turns straight for the TO, as after a direct-to below,
+//          until it is sequenced). Before all these: after a direct-to a fix more than
 //          kHeadingAwayDeg off the aircraft's heading as it was made and
 //          farther than its turn's diameter, the aircraft turns toward the
 //          fix the shorter way at its turn radius and flies straight to it
@@ -132,6 +134,9 @@ class FlownPath {
     // leg heading away from it, steering onto it: LNAV steers so until it
     // sequences the next fix.
     bool joins_aside() const { return joins_aside_; }
+    // Laid in the turn past the leg's start swinging farther aside than
+    // kTurnOntoLegNm: LNAV let that leg go and flies straight to the TO.
+    bool lets_go() const { return lets_go_; }
     // Whether fly-by fix `id` is sequenced still turning in the turn past
     // the fix before, and so flown by no arc.
     bool turned_on(int id) const { return std::find(turned_on_.begin(), turned_on_.end(), id) != turned_on_.end(); }
@@ -150,11 +155,13 @@ class FlownPath {
     // aside the leg it ended.
     struct Steered {
         double heading = 0.0, off = 0.0, crossed = 0.0;
-        bool at_end = false, turning = false, sequenced = false;
+        bool at_end = false, turning = false, sequenced = false, let_go = false;
     };
     // Still turning within `sequence_nm` of c with c ahead, LNAV sequences
-    // c there: the steering ends (`sequenced`).
-    Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm, double sequence_nm = 0.0);
+    // c there: the steering ends (`sequenced`). With `lets_go` (the turn
+    // flown now) it ends swung more than kTurnOntoLegNm aside (`let_go`).
+    Steered steer(const Fix& b, const Fix& c, double heading, double radius_nm, double sequence_nm = 0.0,
+                  bool lets_go = false);
     // Turned from the last point on `heading` toward `fix` the shorter way
     // until heading for it.
     void turn_toward(const Fix& fix, double heading, double radius_nm);
@@ -169,6 +176,7 @@ class FlownPath {
     std::vector<int> turned_on_;
     double start_nm_ = 0.0;
     bool joins_aside_ = false;
+    bool lets_go_ = false;
 };
 
 // The aircraft followed along a path: where it stands on it pass by pass.

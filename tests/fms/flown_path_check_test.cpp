@@ -221,6 +221,28 @@ TEST(FlownPathModel, LaidAgainInATurnPastTheStartStepsFromTheAircraft) {
     }
 }
 
+// Laid again in the turn past the leg's start, swinging more than
+// kTurnOntoLegNm aside the leg (19 NM south of a leg east, heading south at
+// 8 NM of radius), LNAV lets the leg go and the path turns straight for the
+// TO: it meets the leg only there, not 10 NM short; within reach (5 NM
+// aside, heading across) it is steered onto the leg.
+TEST(FlownPathModel, ATurnSwungPastTheReachOfItsLegLetsItGo) {
+    const FlownPath::Fix start{0.0, 0.0, 1}, to{0.0, 60.0 / 60.0, 2};
+    struct Row {
+        double aside_nm, heading;
+        bool lets_go;
+    };
+    const Row rows[] = {{19.0, 180.0, true}, {5.0, 45.0, false}};
+    for (const Row& row : rows) {
+        FlownPath path;
+        path.build(-row.aside_nm / 60.0, 10.0 / 60.0, row.heading, &start, {to}, 8.0, false, true);
+        EXPECT_EQ(path.lets_go(), row.lets_go) << row.aside_nm;
+        double off = 0.0;
+        path.locate(0.0, 50.0 / 60.0, 0.0, path.length(), &off);
+        EXPECT_EQ(off > 1.0, row.lets_go) << row.aside_nm << ": " << off;
+    }
+}
+
 // A turn past a fix is the turn the same legs have at the equator, where
 // the meridians are parallel: at the north pole (the legs along meridians),
 // where they turn faster than the aircraft can and its heading turns with

@@ -174,6 +174,26 @@ TEST_F(Lnav, CrossTrackShownAgainstTheLineFlownStraightToTheTo) {
     }
 }
 
+// Swung wide in the turn onto the leg of the TO it sequenced, LNAV keeps
+// turning onto that leg within its reach of it; past that it lets the leg
+// go and flies straight to the TO, and the path is measured so (as the
+// turn back onto the leg, a reversal at cruise speed near a pole put the
+// T/D 7 NM beyond the line flown).
+TEST_F(Lnav, LetsTheLegItTurnsOntoGoPastItsReachAndFliesStraightToTheTo) {
+    for (const double aside_nm : {15.0, 25.0}) {
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 60.0);
+        const PlanPoint at = offset("A", offset("B", kP0, 0.0, 20.0), 90.0, aside_nm);
+        place(at.lat, at.lon, 90.0);
+        activate({kP0, p1, offset("P2", p1, 0.0, 40.0)});
+        sequenced_to_index = to_waypoint_index;
+        sequenced_to_fix = GeoPosition{p1.lat, p1.lon};
+        intercept_armed = 1;
+        passes(18);
+        ASSERT_EQ(to_waypoint_index, 1) << aside_nm;
+        EXPECT_EQ(flies_straight_to_to(), aside_nm > 20.0) << aside_nm;
+    }
+}
+
 TEST(HeadingBug, KeepsTheHeadingSentWhileTheCommandRoundsToIt) {
     struct Row {
         double command;

@@ -1516,6 +1516,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         const double tas = std::max(200.0, host::true_airspeed_kt(m));
         return tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
     };
+    // The widest radius the path was laid at since TO `widest_to` came up.
+    int widest_to = -1;
+    double widest_radius = 0.0;
     bool relay_in_turn = false; // laid again in the turn past the FROM, from the aircraft
     // The TO whose leg the aircraft steers onto from aside, sequenced in a
     // turn past the fix before: laid again, the turn is stepped from where
@@ -1525,6 +1528,9 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     // The TO of a direct-to made to a fix behind (flown straight to from the
     // turn round to it).
     int direct_behind_id = -1;
+    // The TO whose leg LNAV let go, swung wide of it in the turn onto it:
+    // flown straight to from where the aircraft is until sequenced.
+    int let_go_to_id = -1;
     const auto lay_path = [&] {
         const double radius = path_radius = turn_radius();
         // From the fix just sequenced while the path has not crossed it.
@@ -1545,9 +1551,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         track.path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
                          start >= 0 ? &leg_start : nullptr, ahead, radius, in_turn,
                          relay_in_turn && first == to_waypoint_index, first < to_waypoint_index,
-                         first == to_waypoint_index && active_plan[first].id == direct_behind_id,
+                         first == to_waypoint_index && (active_plan[first].id == direct_behind_id ||
+                                                        active_plan[first].id == let_go_to_id),
                          in_turn && track.path.turned_on(ahead.front().id));
         if (track.path.joins_aside()) joining_to_id = active_plan[to_waypoint_index].id;
+        if (track.path.lets_go()) let_go_to_id = active_plan[to_waypoint_index].id;
         relay_in_turn = false;
         track.along = along_was = track.path.start_nm();
         altitude_was = aircraft_state.indicated_altitude_ft;
@@ -1732,7 +1740,13 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // A turn steered at the FROM reaches as far as its speed and angle
         // swing it (a 96 degree one at 600 kt near 20 NM): laid again within
         // that, the turn is stepped from the aircraft, not abeam on the leg.
-        const TurnReach from_turn = turn_reach(from_now, path_radius);
+        // It swings as far as the widest radius it was laid at since the TO
+        // came up: a reversal begun at 670 kt and slowed to 516 in it stood
+        // farther out than the slower turn reaches, and laid abeam on the
+        // leg there, the path ran 4 NM off the aircraft still turning.
+        if (to_waypoint_index != widest_to) widest_to = to_waypoint_index, widest_radius = 0.0;
+        widest_radius = std::max(widest_radius, path_radius);
+        const TurnReach from_turn = turn_reach(from_now, widest_radius);
         const double from_reach =
             from_turn.steered ? std::max(kTurnReachNm, from_turn.nm) : arc_reach_nm(from_now, path_radius);
         const double to_reach = arc_reach_nm(to_waypoint_index, turn_radius());

@@ -685,6 +685,12 @@ const FixedSeed kFixedSeeds[] = {
      "LNAV picks up the arc, which begins 1.5 NM out; the checker's path turned on from the aircraft inside it, "
      "the T/D 0.07 NM farther along, and read the descent 1.6 NM early",
      true},
+    {243000091, 1,
+     "a reversal near the south pole begun at 670 kt and slowed to 516 in it swings 22 NM wide: LNAV lets "
+     "the leg go past its 20 NM reach and flies straight to the TO, while the path measured the turn back "
+     "onto the leg (the T/D 7 NM beyond the line flown); the checker laid the rest of the turn abeam, then "
+     "steered onto the leg LNAV had let go",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -838,11 +844,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Found by the last fresh ranges, not traced yet.
-        {243000091, 1, "level at the cruise altitude past the TOD (40000) at TO 4, 40000 ft: near the south "
-                       "pole, slowing from 670 to 516 kt TAS at the T/C in a long turn, the checker's path is laid "
-                       "again at the smaller radius and runs up to 4 NM off the aircraft; the turns' extra it counts "
-                       "to the next end drops from 33 NM to 0 there, and the level is counted (not mended)"},
         // Traced, not mended yet.
         {241000265, 1, "the T/D 3.2 NM off the track flown at TO 7, FL310: CZK, HHOOD, HHOOD again, GRSHM; "
                        "the turn at the first HHOOD is read onto its leg of no length (a course from a "

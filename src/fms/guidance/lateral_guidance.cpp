@@ -118,8 +118,11 @@ bool flies_straight_to_to() {
         return true;
     // Swung wide of the corner it sequenced the TO at (or of the turn onto
     // a leg it joins from aside), the aircraft is in that turn: its own
-    // measure holds there.
-    if (turning_onto_to_leg()) return false;
+    // measure holds there. Not once LNAV let that leg go, swung past its
+    // reach of it: it flies straight to the TO then (a reversal at cruise
+    // speed near a pole swung 22 NM wide, and the turn measured back onto
+    // the leg put the T/D 7 NM beyond the line flown).
+    if (turning_onto_to_leg() && intercept_armed == 1) return false;
     return intercept_armed != 1 || active_leg_offset_nm() >= kInterceptWithinNm;
 }
 
