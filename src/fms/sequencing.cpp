@@ -126,6 +126,12 @@ void stamp_passed(const RouteWaypoint& to) {
     publish_flown_plan();
 }
 
+// The entry the TO's leg out runs to: the next, or past a listing again of
+// the TO (passed with it) the place after.
+int leg_out_of(int to) {
+    return same_place(active_plan, to, to + 1) ? leg_out_place(active_plan, to, active_plan_last) : to + 1;
+}
+
 } // namespace
 
 void check_course_reversal() {
@@ -233,7 +239,14 @@ void sequence_to_waypoint() {
     }
     discontinuity_stop_index = -1;
     // Through a placed discontinuity to the fix it stands on.
-    step_to(flown_place(active_plan, to_waypoint_index + 1, active_plan_last), "a TO step");
+    // A fix listed again at once is passed with the first listing: the leg
+    // between has no length, and the turn there was flown as one (left the
+    // TO, the leg's course read north and LNAV swung round for it).
+    int step = flown_place(active_plan, to_waypoint_index + 1, active_plan_last);
+    while (step < active_plan_last && same_place(active_plan, to_waypoint_index, step) &&
+           !is_unflown(active_plan[step + 1]))
+        step = flown_place(active_plan, step + 1, active_plan_last);
+    step_to(step, "a TO step");
     sequenced_to_index = to_waypoint_index;
     sequenced_to_fix = GeoPosition{active_plan[to_waypoint_index].lat, active_plan[to_waypoint_index].lon};
     route_distance_summary();
@@ -263,7 +276,7 @@ void update_switch_distance() {
     double turn = 0.0;
     if (to >= 0 && to < active_plan_last && !is_unflown(active_plan[to + 1])) {
         const RouteWaypoint& fix = active_plan[to];
-        const RouteWaypoint& next = active_plan[to + 1];
+        const RouteWaypoint& next = active_plan[leg_out_of(to)];
         turn =
             turn_at_fix(active_leg_start(), GeoPosition{fix.lat, fix.lon}, GeoPosition{next.lat, next.lon});
     }
@@ -286,7 +299,7 @@ void update_leg_geometry() {
     // The next leg is this TO's own, also beyond 10 NM: one kept from the TO
     // before would turn the turn anticipation toward a leg no longer flown.
     if (to < active_plan_last && !is_unflown(active_plan[to + 1])) {
-        const RouteWaypoint& next = active_plan[to + 1];
+        const RouteWaypoint& next = active_plan[leg_out_of(to)];
         leg(fix.lat, fix.lon, next.lat, next.lon, &next_leg_distance_nm, &next_leg_course_deg);
     } else {
         // No leg follows the last waypoint or a gap: no turn to anticipate.

@@ -10,6 +10,7 @@
 #include "fms/guidance/lnav.h"
 #include "fms/math/air_data.h"
 #include "fms/math/heading_math.h"
+#include "fms/perf/flown_route.h"
 #include "fms/perf/lateral_path.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/plan/plan_edit.h"
@@ -317,19 +318,34 @@ TEST_F(Lnav, DirectToFliesFromItsOriginUntilEstablishedOnIt) {
 // A fly-by turn is flown on the arc of the aircraft's own turn tangent to
 // both legs: on the leg in until the arc begins R tan(t/2) before the fix,
 // then round it, passing R(1/cos(t/2) - 1) inside the fix; at speed the arc
-// begins before the switching distance, and the TO is sequenced on it.
+// begins before the switching distance, and the TO is sequenced on it. A
+// fix listed twice in a row is one place: the same arc, the same path (the
+// leg of no length between reads no course, and no turn is counted twice).
 TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
     struct Case {
         double turn, altitude_ft;
-    } cases[] = {{30.0, 10000.0}, {90.0, 10000.0}, {120.0, 10000.0}, {60.0, 35000.0}, {110.0, 35000.0}};
+        bool listed_twice;
+    } cases[] = {{30.0, 10000.0, false}, {90.0, 10000.0, false},  {120.0, 10000.0, false},
+                 {60.0, 35000.0, false}, {110.0, 35000.0, false}, {30.0, 10000.0, true},
+                 {86.0, 31000.0, true}};
     for (const Case& c : cases) {
         host::AircraftModel& m = host::aircraft();
         m.altitude_ft = c.altitude_ft;
         const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
         const PlanPoint p2 = offset("P2", p1, c.turn, 40.0);
         place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
-        activate({kP0, p1, p2});
+        if (c.listed_twice)
+            activate({kP0, p1, offset("P1", p1, 0.0, 0.0), p2});
+        else
+            activate({kP0, p1, p2});
         pass();
+        const int last = c.listed_twice ? 3 : 2;
+        // 30 NM to the fix and 40 on, less what the one turn cuts.
+        EXPECT_NEAR(path_distance_to(last), 70.0 - lateral_path().to_corner.cut(), 0.02) << c.turn;
+        if (c.listed_twice)
+            for (int i : {1, 2})
+                EXPECT_TRUE(lateral_path().at(i).arc.exists() && lateral_path().at(i).next == last)
+                    << c.turn << " at " << i;
         const double tas = host::true_airspeed_kt(m);
         const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
         const double tangent = radius * std::tan(radians(c.turn) / 2.0);
@@ -342,7 +358,8 @@ TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
                 // Short of the arc, on the leg in.
                 if (-to_fix * std::cos(radians(course)) > tangent + 0.3)
                     off_leg_in = std::max(off_leg_in, std::fabs(to_fix * std::sin(radians(course))));
-                return to_waypoint_index == 2 && to_fix * std::cos(radians(course - c.turn)) > tangent + 5.0;
+                return to_waypoint_index == last &&
+                       to_fix * std::cos(radians(course - c.turn)) > tangent + 5.0;
             },
             18 * 60 * 30);
         ASSERT_TRUE(through) << c.turn;

@@ -691,6 +691,11 @@ const FixedSeed kFixedSeeds[] = {
      "onto the leg (the T/D 7 NM beyond the line flown); the checker laid the rest of the turn abeam, then "
      "steered onto the leg LNAV had let go",
      true},
+    {241000265, 1,
+     "CZK, HHOOD, HHOOD again, GRSHM at FL310: the turn read onto the leg of no length between (north, 156 "
+     "degrees) was flown past the fix and the T/D laid 3.2 NM off the track; the listings are one place, "
+     "one 86 degree arc, passed together and counted once",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -844,15 +849,9 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Traced, not mended yet.
-        {241000265, 1, "the T/D 3.2 NM off the track flown at TO 7, FL310: CZK, HHOOD, HHOOD again, GRSHM; "
-                       "the turn at the first HHOOD is read onto its leg of no length (a course from a "
-                       "point to itself reads north: 156 degrees), so LNAV sequences it 1.5 NM short as a "
-                       "turn past the fix and swings 3 NM south of HHOOD-GRSHM at its 6.9 NM radius, while "
-                       "the path lays the second HHOOD's turn from that leg of no length (no arc) and puts "
-                       "the T/D on the leg's line. Both should read the one place's 86 degree turn, "
-                       "CZK-HHOOD-GRSHM, a fly-by arc, as the checker does; the walk along the path counts "
-                       "a corner per listing"},
+        // Found by the last fresh ranges, not traced yet.
+        {245000095, 1, "the GNS direct-to to HD280, entry 4, gave another plan (the plan after the DIRECT page's "
+                       "keys is not the one before with DIRECT put in before the fix)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

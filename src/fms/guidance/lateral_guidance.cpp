@@ -204,7 +204,7 @@ bool turns_past_entry(int i, double turn_deg) {
 bool from_turned_past() {
     const int to = to_waypoint_index;
     const int from = to >= 1 && to <= active_plan_last ? previous_place(active_plan, to) : -1;
-    const int before = from >= 1 ? previous_place(active_plan, from) : -1;
+    const int before = from >= 1 ? leg_in_place(active_plan, from) : -1;
     if (before < 0) return false;
     const auto at = [](int i) { return GeoPosition{active_plan[i].lat, active_plan[i].lon}; };
     return turns_past_entry(from, turn_at_fix(at(before), at(from), at(to)));

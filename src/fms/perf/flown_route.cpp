@@ -83,12 +83,16 @@ double cut_from(int i, int k) {
     bool from_aircraft = !(i > to && to >= 0);
     double cut = 0.0;
     while (i < k) {
-        const int next = next_place(active_plan, i + 1, k);
+        int next = next_place(active_plan, i + 1, k);
         if (next < 0) break;
         if (is_place(active_plan[i])) {
-            cut += from_aircraft ? path_corner(i, Spot{aircraft_state.plat, aircraft_state.plon}, next).cut()
-                                 : path.at(i).cut();
+            const PathCorner& c = from_aircraft
+                                      ? path_corner(i, Spot{aircraft_state.plat, aircraft_state.plon}, next)
+                                      : path.at(i);
+            cut += c.cut();
             from_aircraft = false;
+            // One turn for a fix listed again at once (walk_path).
+            if (same_place(active_plan, i, next) && c.next > next) next = c.next <= k ? c.next : k;
         }
         i = next;
     }
@@ -303,13 +307,26 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         exit->legs_nm = legs - exit_to_leg_end;
     }
     for (int i = to;;) {
-        const int next = i < k ? next_place(active_plan, i + 1, k) : -1;
+        int next = i < k ? next_place(active_plan, i + 1, k) : -1;
         const Corner& c = path.ahead(i);
         in_course = c.in_course;
         if (next < 0 || !c.exists) {
             each(PathStop{i, legs, d});
             break;
         }
+        // A fix listed again at once: its one turn runs onto the leg out of
+        // the last listing (corner_of), and the listings between stand where
+        // the first does. Walked one by one, the turn was counted again.
+        const int listed_again = same_place(active_plan, i, next) && c.next > next ? next : -1;
+        const auto each_listing = [&](const PathStop& s) {
+            each(s);
+            for (int j = listed_again; j >= 0 && j < c.next; j = next_place(active_plan, j + 1, k)) {
+                PathStop again = s;
+                again.index = j;
+                each(again);
+            }
+        };
+        if (listed_again >= 0) next = c.next <= k ? c.next : -1;
         const double out = c.out_nm;
         if (joins_on) {
             // Joined from the turn before: from its end (where it met this
@@ -319,11 +336,12 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             const double after = d + out + join_extra;
             PathStop joined{i, legs, d, 0.0, std::clamp(join_left - join_extra, 0.0, out), d + join_left};
             joined.joined = true;
-            each(joined);
+            each_listing(joined);
             join_extra = 0.0;
             joins_on = false;
             d = after;
             legs += out;
+            if (next < 0) break;
             i = next;
             continue;
         }
@@ -346,9 +364,10 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         const bool turned_on = next >= 0 && path.ahead(next).turned_on;
         join_extra = c.past_fix() && !turned_on ? c.join_extra : 0.0;
         if (!turned_on) join_after(c, 0.0);
-        each(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
+        each_listing(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
         d = after;
         legs += out;
+        if (next < 0) break;
         i = next;
     }
     *in_course_out = in_course;
@@ -478,7 +497,9 @@ template <class Each> void walk_back(Each each) {
         if (before < 0) return;
         legs -= nm_between(spot(before), spot(p));
         const int first = previous_place(active_plan, before);
-        const double cut = first >= 0 && legs < 0.0 ? path.at(before).cut() : 0.0;
+        // One turn for a fix listed again at once: the last listing's.
+        const double cut =
+            first >= 0 && legs < 0.0 && !same_place(active_plan, before, p) ? path.at(before).cut() : 0.0;
         if (each(legs, cut)) return;
         p = before;
     }

@@ -288,11 +288,24 @@ bool aircraft_on_arc_way(const PathCorner& c) {
     return on_arc_way(c, PathSpot{aircraft_state.plat, aircraft_state.plon}, &left);
 }
 
-PathCorner corner_of(int corner, const PathSpot& from, int next, double speed_kt, double arc_kt,
+PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, double arc_kt,
                      const PathCorner* before = nullptr, double step_kt = 0.0, double profile_kt = 0.0,
                      bool arc_given_up = false, bool arc_kept = false) {
     PathCorner c;
     c.index = corner;
+    // A fix listed again at once is one place with one turn: the first
+    // listing turns onto the leg out of the last, and a later one turns from
+    // the leg into the first (flown as one, the FROM's once the listings are
+    // passed together). Read onto the leg of no length between, whose course
+    // reads north, an 86 degree turn was taken for a hairpin and swung 3 NM
+    // wide of the leg out.
+    if (next >= 0 && same_place(active_plan, corner, next))
+        next = leg_out_place(active_plan, corner, flown_last());
+    if (before != nullptr && before->exists && same_place(active_plan, before->index, corner) &&
+        nm_between(from, spot(corner)) < kSamePlaceNm) {
+        from = before->from;
+        before = nullptr; // the turn before the first listing met it, not this one
+    }
     c.next = next;
     c.from = from;
     c.in_nm = nm_between(from, spot(corner), &c.in_course);
@@ -479,9 +492,12 @@ double profile_arc_kt(int i) {
     // the fix's own.
     double kt = e.speed_kt;
     if (VnavSetSpd == 1 && i >= 1 && i + 1 <= flown_last()) {
-        const double next = fix_speed_sent(active_plan[i + 1]);
+        // Past a listing again of this fix (passed with it) to the leg out.
+        const int after =
+            same_place(active_plan, i, i + 1) ? leg_out_place(active_plan, i, flown_last()) : i + 1;
+        const double next = fix_speed_sent(active_plan[after]);
         const GeoPosition in{spot(i - 1).lat, spot(i - 1).lon}, fix{spot(i).lat, spot(i).lon},
-            out{spot(i + 1).lat, spot(i + 1).lon};
+            out{spot(after).lat, spot(after).lon};
         if (next > 0.0 && next < kt &&
             turns_past_fix(std::fabs(fly_by_arc(in, fix, out, hold_turn_radius_nm(kt)).turn_deg)))
             kt = next;
@@ -1113,13 +1129,17 @@ const PathKey& path_key_now(const PathSpot& start, double speed) {
     const int from_now = to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last
                              ? previous_place(active_plan, to_waypoint_index)
                              : -1;
-    const bool round_arc = made_path.built &&
-                           (made_path.to == to_waypoint_index || (from_now >= 1 && made_path.to == from_now)) &&
-                           in_arc(made_path);
+    // A fix listed again at once is passed with its first listing (the TO
+    // the arc was begun for).
+    const bool round_arc =
+        made_path.built &&
+        (made_path.to == to_waypoint_index ||
+         (from_now >= 1 && (made_path.to == from_now || same_place(active_plan, made_path.to, from_now)))) &&
+        in_arc(made_path);
     key.flown = round_arc ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
-    const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
+    const int after_to = to >= 1 && to < last ? leg_out_place(active_plan, to, last) : -1;
     key.arc_kt = arcs_kt(to, last, after_to, start, key.flown, round_arc, key.arc_stand_in);
     key.key = path_key(start, speed, key.flown, key.arc_kt);
     std::swap(kept, now);
@@ -1154,7 +1174,7 @@ const LateralPath& lateral_path() {
     const double flown = made_from.flown;
     const int last = flown_last();
     const int to = to_waypoint_index;
-    const int after_to = to >= 1 && to < last ? next_place(active_plan, to + 1, last) : -1;
+    const int after_to = to >= 1 && to < last ? leg_out_place(active_plan, to, last) : -1;
     if (made_path.built && made_path.key == made_from.key && !from_turn_lost(made_path.from_turn))
         return made_path;
     LateralPath p;

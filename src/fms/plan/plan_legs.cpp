@@ -1,6 +1,7 @@
 #include "fms/plan/plan_legs.h"
 
 #include "fms/math/nav_math.h"
+#include "fms/plan/holds.h"
 #include "fms/plan/route_walk.h"
 
 #include <algorithm>
@@ -20,6 +21,31 @@ int next_place(const RoutePlan& plan, int i, int last) {
     for (int p = std::max(i, 0); p <= last && p <= kPlanLastIndex; ++p)
         if (is_place(plan[p])) return p;
     return -1;
+}
+
+bool same_place(const RoutePlan& plan, int a, int b) {
+    if (a < 0 || b < 0 || a > kPlanLastIndex || b > kPlanLastIndex) return false;
+    double d = 0.0, c = 0.0;
+    gc_dist_course(plan[a].lat, plan[a].lon, plan[b].lat, plan[b].lon, &d, &c);
+    // A hold's fix flies its pattern there: a turn of its own.
+    return d < kSamePlaceNm && hold_mark(plan, a) == 0 && hold_mark(plan, b) == 0;
+}
+
+int leg_out_place(const RoutePlan& plan, int i, int last) {
+    int p = next_place(plan, i + 1, last);
+    while (p >= 0 && same_place(plan, i, p)) {
+        const int q = next_place(plan, p + 1, last);
+        if (q < 0) break;
+        p = q;
+    }
+    return p;
+}
+
+int leg_in_place(const RoutePlan& plan, int i) {
+    int p = previous_place(plan, i);
+    while (p >= 0 && same_place(plan, i, p) && previous_place(plan, p) >= 0)
+        p = previous_place(plan, p);
+    return p;
 }
 
 int flown_place(const RoutePlan& plan, int i, int last) {

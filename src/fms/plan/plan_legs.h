@@ -71,6 +71,20 @@ int previous_place(const RoutePlan& plan, int i);
 // The first entry from i on, up to `last`, that is a place; -1 when none is.
 int next_place(const RoutePlan& plan, int i, int last);
 
+// A fix listed again at once stands at the place before it: the leg between
+// has no length and no course (read as north, the turn at the first listing
+// was taken for a hairpin), so the turn there is read from the leg into the
+// first listing onto the leg out of the last. Within this they are one place
+// (none holds there).
+constexpr double kSamePlaceNm = 0.01;
+bool same_place(const RoutePlan& plan, int a, int b);
+// The place the leg out of place i runs to: the next place, past those
+// listed at i's own place (the last of them when nothing follows).
+int leg_out_place(const RoutePlan& plan, int i, int last);
+// The place the leg into place i runs from, past those listed at i's own
+// place (-1 when none is).
+int leg_in_place(const RoutePlan& plan, int i);
+
 // The entry flown for a TO at entry i: i when it is flown to, else the place
 // after it or, at the end, the one before it (never the origin); i when
 // neither is.
