@@ -685,6 +685,11 @@ const FixedSeed kFixedSeeds[] = {
      "LNAV picks up the arc, which begins 1.5 NM out; the checker's path turned on from the aircraft inside it, "
      "the T/D 0.07 NM farther along, and read the descent 1.6 NM early",
      true},
+    {250000116, 1,
+     "out of a hold in the descent, a new arrival chosen: its path, laid through the aircraft, stood where "
+     "laid while the aircraft joined the new leg from aside, flying away from the end; the path rose above "
+     "it and VNAV levelled 24 500 ft above the end",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
