@@ -696,6 +696,11 @@ const FixedSeed kFixedSeeds[] = {
      "degrees) was flown past the fix and the T/D laid 3.2 NM off the track; the listings are one place, "
      "one 86 degree arc, passed together and counted once",
      true},
+    {250000116, 1,
+     "out of a hold in the descent, a new arrival chosen: its path, laid through the aircraft, stood where "
+     "laid while the aircraft joined the new leg from aside, flying away from the end; the path rose above "
+     "it and VNAV levelled 24 500 ft above the end",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

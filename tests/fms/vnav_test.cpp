@@ -736,6 +736,42 @@ TEST_F(Vnav, TurningAroundOntoItsLegThePathRunsOnByWhatIsFlown) {
     }
 }
 
+// Out of a hold with the descent under way, the path is laid through the
+// aircraft; flying away from its end (joining a new arrival's leg from aside)
+// it stays through the aircraft. Left where it was laid, it rose above an
+// aircraft going down and VNAV levelled 24 500 ft above the end (flight seed
+// 250000116). Elsewhere an aircraft flying away falls under the path. On
+// W2-W3, 5 NM short of W3 on the profile's path (5538 ft), 20 passes of
+// 0.01 NM west and 10 ft down each.
+TEST_F(Vnav, OutOfAHoldFlyingAwayFromTheEndThePathStaysThroughTheAircraft) {
+    for (const bool after_hold : {true, false}) {
+        const std::vector<PlanPoint> p = descent_to_entry_3();
+        vnav_phase = VnavPhase::Descent;
+        vertical_target_cursor.move_to(3);
+        set_flown_to(3);
+        lnav_engaged = 0; // nothing turns the aircraft round onto its leg
+        vnav_vs_sent = -1000;
+        double altitude = 4000.0 + 6000.0 * 5.0 / 19.5;
+        PlanPoint here = offset("X", p[3], 270.0, 5.0);
+        at(here);
+        aircraft_state.indicated_altitude_ft = altitude;
+        descent_path_distance_nm = -1.0; // laid afresh
+        update_descent_path();
+        descent_path_after_hold = after_hold;
+        for (int pass = 0; pass < 20; ++pass) {
+            here = offset("X", here, 270.0, 0.01);
+            at(here);
+            aircraft_state.indicated_altitude_ft = altitude -= 10.0;
+            update_descent_path();
+        }
+        descent_path_after_hold = false;
+        if (after_hold)
+            EXPECT_NEAR(descent_path_altitude, altitude, 1.0);
+        else
+            EXPECT_GT(descent_path_altitude, altitude + 200.0);
+    }
+}
+
 // An end before the last is met where LNAV sequences it, its switching
 // distance before it however short the leg in: the path the descent levels
 // by ends where its rate aims (laid on to past there, the aircraft levelled

@@ -479,6 +479,15 @@ void update_descent_path() {
             distance = std::clamp(distance, kept - kPathEasingNm, kept + kPathEasingNm);
         }
     }
+    // Laid through the aircraft out of a hold with the descent under way, the
+    // path stays through it while the aircraft goes no nearer its end
+    // (joining a new arrival's leg from aside, it flew away from it): left
+    // where it was laid, the path rose above an aircraft going down and VNAV
+    // levelled 24 500 ft above the end.
+    const bool descending = vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent;
+    if (descent_path_after_hold && descending && !descent_path_held && !turning_back &&
+        descent_path_distance_nm >= 0.0 && distance > descent_path_distance_nm)
+        descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
     descent_path_turning_back = turning_back;
     // Held or turning back, the path runs on by the ground flown.
     if (descent_path_held || turning_back)
