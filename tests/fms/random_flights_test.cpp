@@ -685,6 +685,11 @@ const FixedSeed kFixedSeeds[] = {
      "LNAV picks up the arc, which begins 1.5 NM out; the checker's path turned on from the aircraft inside it, "
      "the T/D 0.07 NM farther along, and read the descent 1.6 NM early",
      true},
+    {251000077, 1,
+     "a reversal at GLASR whose turn past the fix ends near VASHN 8 NM on (straight on there, its corner 3 NM "
+     "either side): 1.8 NM aside the leg in, 3 NM from VASHN, the path was measured along VASHN's chord and "
+     "fell 0.3 NM in a pass; the descent began 1.7 NM before the T/D",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
