@@ -849,6 +849,13 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "again at the smaller radius and runs up to 4 NM off the aircraft; the turns' extra it counts "
                        "to the next end drops from 33 NM to 0 there, and the level is counted (not mended)"},
         // Traced, not mended yet.
+        {250000177, 1, "level at the cruise altitude past the TOD (41000) at TO 5, 41000 ft: the kind of 243000091 "
+                       "away from the poles (47N); the T/C reached in a long turn slowing from 702 to 524 kt TAS, "
+                       "the checker lays its path again at 8.6 NM radius (from 9.2) and it runs up to 4.6 NM off "
+                       "the aircraft; the turns' extra it counts to the next end drops from 13.3 NM to 1.8 there "
+                       "and 7 NM of level are counted. The module's T/D (3.4 NM off that path) is where VNAV "
+                       "starts down, its own path distance falling with the aircraft: the checker's re-laid "
+                       "path is the side at fault (not mended)"},
         {241000265, 1, "the T/D 3.2 NM off the track flown at TO 7, FL310: CZK, HHOOD, HHOOD again, GRSHM; "
                        "the turn at the first HHOOD is read onto its leg of no length (a course from a "
                        "point to itself reads north: 156 degrees), so LNAV sequences it 1.5 NM short as a "
