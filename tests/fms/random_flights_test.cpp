@@ -848,6 +848,11 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "pole, slowing from 670 to 516 kt TAS at the T/C in a long turn, the checker's path is laid "
                        "again at the smaller radius and runs up to 4 NM off the aircraft; the turns' extra it counts "
                        "to the next end drops from 33 NM to 0 there, and the level is counted (not mended)"},
+        {253000021, 1, "began the descent 1.7 NM before the pages' T/D along the flown path (the T/D 0.4 NM off "
+                       "it) at TO 2, 13900 ft; fails so on main before this fix too. Briefly traced: the climb "
+                       "meets the descent at TO 1's turn; the checker's path, laid again as TO 1 is sequenced, "
+                       "runs 0.4-0.5 NM off the aircraft, and along it the T/D stands 0.2 NM farther than the "
+                       "module measures (2.14 against 1.95 NM); which side is at fault is not settled"},
         // Traced, not mended yet.
         {250000177, 1, "level at the cruise altitude past the TOD (41000) at TO 5, 41000 ft: the kind of 243000091 "
                        "away from the poles (47N); the T/C reached in a long turn slowing from 702 to 524 kt TAS, "
