@@ -1567,6 +1567,44 @@ TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlo
     EXPECT_LT(grew_most, 1e-6);
 }
 
+// A reversal at W1 whose turn past the fix ends near W2, 8 NM on, where the
+// route runs straight on (W2's corner 3 NM either side of it): still in that
+// turn, well aside the leg in, the aircraft comes within 3 NM of W2 while it
+// is short of where W2's corner begins along the path. Its place along W2's
+// chord is no measure there, and the path falls only as the aircraft flies
+// the turn (it fell 0.3 NM in a pass, and the descent began that early;
+// flight seed 251000077).
+TEST_F(Vnav, InAReversalEndingNearTheToThePathFallsAsTheTurnIsFlown) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 1;
+    aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 281.0;
+    for (const double side : {1.0, -1.0}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 180.0 + 0.01 * side, 8.0);
+        const PlanPoint w3 = offset("W3", w2, 180.0, 10.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, 180.0, 20.0)});
+        lnav_engaged = 1;
+        aircraft_state.map_heading_deg = 0.0;
+        at(offset("X", w1, 180.0, 1.0));
+        sequenced_to(2);
+        const PathCorner turn = lateral_path().from_turn;
+        ASSERT_TRUE(turn.past_fix()) << side;
+        // How much more than the way flown between steps the path fell.
+        double last = -1.0, last_flown = 0.0, fell_most = 0.0, nearest_w2 = 1e9;
+        for (const TurnStep& s : turn.steps) {
+            at(PlanPoint{"X", s.at.lat, s.at.lon});
+            aircraft_state.map_heading_deg = s.heading;
+            nearest_w2 = std::min(nearest_w2, nm_between(s.at.lat, s.at.lon, w2.lat, w2.lon));
+            const double d = path_distance_through(4);
+            if (last >= 0.0) fell_most = std::max(fell_most, last - d - (s.flown - last_flown));
+            last = d, last_flown = s.flown;
+        }
+        ASSERT_LT(nearest_w2, 3.0) << side; // the case: inside W2's corner's reach
+        EXPECT_LT(fell_most, 0.05) << side;
+    }
+}
+
 // Out of a 126 degree turn past W1 at 416 kt, stepped from the aircraft, the
 // aircraft still turns where LNAV sequences W2 (3 NM short of it, heading
 // toward it): on a 12.5 NM leg it has joined it only past where W2's fly-by

@@ -240,6 +240,9 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
     double join_extra = 0.0;
     double join_left = 0.0; // the join still to fly from the turn's end
     bool joins_on = false;
+    // Still in the FROM's turn (short of where it meets the leg in): the TO's
+    // chord says nothing of where the aircraft is.
+    bool in_from_turn = false;
     // The join after corner c, `joined` NM of it flown already.
     const auto join_after = [&](const Corner& c, double joined) {
         joins_on = c.past_fix() && c.join_to >= 0 && !c.join_steps.empty();
@@ -252,6 +255,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             // then the leg out on from where it is established.
             const double left = c.turn_nm - turn_progress(c, here, aircraft_state.map_heading_deg);
             if (left > 0.0) {
+                in_from_turn = true;
                 d = left + leg - c.b;
                 // No join onto the leg after where LNAV sequences the TO
                 // still in the turn: it turns past the TO from there.
@@ -276,6 +280,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         } else if (double left = 0.0; c.exists && c.next == to && on_arc_way(c, here, &left)) {
             // Round the FROM's arc (or on the leg in still, short of it).
             d = left + leg - c.b;
+            in_from_turn = left > 0.0;
             if (left > 0.0 && exit != nullptr) {
                 exit->path_nm = left;
                 exit_to_leg_end = leg - c.b;
@@ -284,6 +289,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             const double left = corner_left_after(c, from, to, here);
             d = (left > 0.0 ? flown_left(c, left) : left) + leg - c.b;
             sharp = left > 0.0 && c.turn_deg > 90.0;
+            in_from_turn = left > 0.0;
             if (left > 0.0 && !sharp && exit != nullptr) {
                 exit->path_nm = flown_left(c, left);
                 exit_to_leg_end = leg - c.b;
@@ -351,12 +357,15 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         // farther from the fix than the chord's ends. Swung wide of the leg
         // (abeam inside the corner, miles off it) the aircraft's place along
         // the chord says nothing: the path measured there fell by miles in
-        // a pass, and the descent began that much early.
+        // a pass, and the descent began that much early. Nor does it while
+        // the FROM's turn, ending past where this corner begins, is still
+        // flown: 1.8 NM off the leg in, the chord put it 0.3 NM on in a pass.
         if (c.past_fix() && i == to && d < a)
             after = c.turn_nm - (a - d) + out - c.b;
         else if (double left = 0.0; i == to && d < a && on_arc_way(c, here, &left))
             after = left + out - c.b;
-        else if (!c.past_fix() && i == to && d < a && nm_between(here, spot(i)) <= std::max(a, c.b))
+        else if (!c.past_fix() && i == to && d < a && !in_from_turn &&
+                 nm_between(here, spot(i)) <= std::max(a, c.b))
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
         else
             after = d + c.flown() - a - c.b + out;
