@@ -706,6 +706,11 @@ const FixedSeed kFixedSeeds[] = {
      "either side): 1.8 NM aside the leg in, 3 NM from VASHN, the path was measured along VASHN's chord and "
      "fell 0.3 NM in a pass; the descent began 1.7 NM before the T/D",
      true},
+    {250000177, 1,
+     "the T/C reached at FL410 in a long turn slowing from 702 to 524 kt TAS: the checker laid the rest of "
+     "the turn again at the smaller radius from its start, 4.6 NM off the aircraft, and counted 7 NM level; "
+     "the reach of a turn under way is its widest radius laid since the TO came up",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -862,19 +867,13 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         // Found by the last fresh ranges, not traced yet.
         {245000095, 1, "the GNS direct-to to HD280, entry 4, gave another plan (the plan after the DIRECT page's "
                        "keys is not the one before with DIRECT put in before the fix)"},
+        {255000057, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 8.0 NM off "
+                       "it) at TO 6, 9200 ft"},
         {253000021, 1, "began the descent 1.7 NM before the pages' T/D along the flown path (the T/D 0.4 NM off "
                        "it) at TO 2, 13900 ft; fails so on main before this fix too. Briefly traced: the climb "
                        "meets the descent at TO 1's turn; the checker's path, laid again as TO 1 is sequenced, "
                        "runs 0.4-0.5 NM off the aircraft, and along it the T/D stands 0.2 NM farther than the "
                        "module measures (2.14 against 1.95 NM); which side is at fault is not settled"},
-        // Traced, not mended yet.
-        {250000177, 1, "level at the cruise altitude past the TOD (41000) at TO 5, 41000 ft: the kind of 243000091 "
-                       "away from the poles (47N); the T/C reached in a long turn slowing from 702 to 524 kt TAS, "
-                       "the checker lays its path again at 8.6 NM radius (from 9.2) and it runs up to 4.6 NM off "
-                       "the aircraft; the turns' extra it counts to the next end drops from 13.3 NM to 1.8 there "
-                       "and 7 NM of level are counted. The module's T/D (3.4 NM off that path) is where VNAV "
-                       "starts down, its own path distance falling with the aircraft: the checker's re-laid "
-                       "path is the side at fault (not mended)"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
