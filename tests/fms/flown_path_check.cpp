@@ -14,9 +14,14 @@ struct Polar {
     double nm, course;
 };
 
+// The course unrounded: gc_dist_course reads any course within a degree
+// east of north as 360 (a leg 0.96 degrees east of north was laid along its
+// start's meridian, 0.4 NM beside the aircraft flying it 25 NM out).
 Polar polar(double lat1, double lon1, double lat2, double lon2) {
     Polar p{0.0, 0.0};
-    gc_dist_course(lat1, lon1, lat2, lon2, &p.nm, &p.course);
+    double unused = 0.0;
+    gc_dist_course(lat1, lon1, lat2, lon2, &p.nm, &unused);
+    p.course = gc_true_course(lat1, lon1, lat2, lon2);
     return p;
 }
 

@@ -67,6 +67,24 @@ TEST(FlownPathModel, StartsAbeamOrStraightFromTheAircraft) {
     }
 }
 
+// A leg within a degree east of north starts abeam the aircraft flying it,
+// as any other (its course once read as 360: laid along its start's
+// meridian, 0.4 NM beside an aircraft 25 NM out on a leg 0.96 degrees east).
+TEST(FlownPathModel, StartsOnALegJustEastOfNorth) {
+    for (const double course : {0.3, 0.96, 359.5, 5.0}) {
+        const FlownPath::Fix start{48.0, -123.0, 1};
+        FlownPath::Fix to{0.0, 0.0, 2};
+        gc_destination_point(start.lat, start.lon, course, 36.0, &to.lat, &to.lon);
+        double lat = 0.0, lon = 0.0, off = 1e9;
+        gc_destination_point(start.lat, start.lon, course, 25.0, &lat, &lon);
+        FlownPath path;
+        path.build(lat, lon, course, &start, {to}, 2.0);
+        path.locate(lat, lon, 0.0, path.length(), &off);
+        EXPECT_LT(off, 0.02) << course;
+        EXPECT_NEAR(path.length(), 11.0, 0.02) << course;
+    }
+}
+
 // A reversal at B onto a leg too short to join (3 NM back to C, the route
 // running on past C): the turn swings more than a mile aside at C's abeam,
 // and the path joins the leg after C from there, never back to C itself.

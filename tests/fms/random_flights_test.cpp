@@ -711,6 +711,11 @@ const FixedSeed kFixedSeeds[] = {
      "the turn again at the smaller radius from its start, 4.6 NM off the aircraft, and counted 7 NM level; "
      "the reach of a turn under way is its widest radius laid since the TO came up",
      true},
+    {253000021, 1,
+     "a leg 0.96 degrees east of north climbing to a top met by the descent at its end's turn: the checker "
+     "read the leg's course as 360 and laid it along its start's meridian, 0.4 NM beside the aircraft, and "
+     "the T/D on it 0.2 NM farther than along the leg flown",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -869,11 +874,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "keys is not the one before with DIRECT put in before the fix)"},
         {255000057, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 8.0 NM off "
                        "it) at TO 6, 9200 ft"},
-        {253000021, 1, "began the descent 1.7 NM before the pages' T/D along the flown path (the T/D 0.4 NM off "
-                       "it) at TO 2, 13900 ft; fails so on main before this fix too. Briefly traced: the climb "
-                       "meets the descent at TO 1's turn; the checker's path, laid again as TO 1 is sequenced, "
-                       "runs 0.4-0.5 NM off the aircraft, and along it the T/D stands 0.2 NM farther than the "
-                       "module measures (2.14 against 1.95 NM); which side is at fault is not settled"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
