@@ -14,14 +14,9 @@ struct Polar {
     double nm, course;
 };
 
-// The course unrounded: gc_dist_course reads any course within a degree
-// east of north as 360 (a leg 0.96 degrees east of north was laid along its
-// start's meridian, 0.4 NM beside the aircraft flying it 25 NM out).
 Polar polar(double lat1, double lon1, double lat2, double lon2) {
     Polar p{0.0, 0.0};
-    double unused = 0.0;
-    gc_dist_course(lat1, lon1, lat2, lon2, &p.nm, &unused);
-    p.course = gc_true_course(lat1, lon1, lat2, lon2);
+    gc_dist_course(lat1, lon1, lat2, lon2, &p.nm, &p.course);
     return p;
 }
 
@@ -414,8 +409,12 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
             on_leg = steered = true;
         } else if (leg.nm > 0.1 && std::fabs(me.right) <= kOffLegNm && me.along <= leg.nm) {
             double on_lat = 0.0, on_lon = 0.0;
-            gc_destination_point(leg_start->lat, leg_start->lon, leg.course, std::max(0.0, me.along), &on_lat,
-                                 &on_lon);
+            // On the leg's course unrounded: read within a degree east of
+            // north as 360, a leg 0.96 degrees east was laid along its
+            // start's meridian, 0.4 NM beside the aircraft 25 NM out.
+            gc_destination_point(leg_start->lat, leg_start->lon,
+                                 gc_true_course(leg_start->lat, leg_start->lon, to.lat, to.lon),
+                                 std::max(0.0, me.along), &on_lat, &on_lon);
             add(on_lat, on_lon);
             on_leg = true;
         }
