@@ -873,7 +873,13 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {245000095, 1, "the GNS direct-to to HD280, entry 4, gave another plan (the plan after the DIRECT page's "
                        "keys is not the one before with DIRECT put in before the fix)"},
         {255000057, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 8.0 NM off "
-                       "it) at TO 6, 9200 ft"},
+                       "it) at TO 6, 9200 ft. Traced: EDMND held at 9200 (\"at\", KPAE out of reach after it); "
+                       "with a 3 NM switching distance LNAV sequences EDMND and then PARKK (1.7 NM on) 1.3 NM "
+                       "short of EDMND, and the T/D, no longer held there (it is neither the TO nor the FROM), "
+                       "is laid back along the legs 9 NM behind the aircraft: the descent begins at once, 1.3 NM "
+                       "before EDMND. Held there while the aircraft is short of it, the seed flies clean, but "
+                       "path_short_of_from less the legs between put the T/D 1.1 NM past the fix in a plain "
+                       "case (0.75 short of it for the FROM itself): not mended yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
