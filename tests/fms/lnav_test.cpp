@@ -342,10 +342,11 @@ TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
         const int last = c.listed_twice ? 3 : 2;
         // 30 NM to the fix and 40 on, less what the one turn cuts.
         EXPECT_NEAR(path_distance_to(last), 70.0 - lateral_path().to_corner.cut(), 0.02) << c.turn;
-        if (c.listed_twice)
+        if (c.listed_twice) {
             for (int i : {1, 2})
                 EXPECT_TRUE(lateral_path().at(i).arc.exists() && lateral_path().at(i).next == last)
                     << c.turn << " at " << i;
+        }
         const double tas = host::true_airspeed_kt(m);
         const double radius = tas / 3600.0 / radians(host::max_turn_rate_dps(tas));
         const double tangent = radius * std::tan(radians(c.turn) / 2.0);

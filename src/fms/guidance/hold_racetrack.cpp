@@ -55,10 +55,10 @@ GeoPosition racetrack_point(const HoldRacetrack& r, double along, double across)
 }
 
 void racetrack_frame(const HoldRacetrack& r, double lat, double lon, double* along, double* across) {
-    double distance = 0.0, shown = 0.0;
-    gc_dist_course(r.fix.lat, r.fix.lon, lat, lon, &distance, &shown);
     // Unrounded: within a degree east of north gc_dist_course reads 360.
-    const double off = radians(gc_true_course(r.fix.lat, r.fix.lon, lat, lon) - r.inbound_true_deg);
+    double distance = 0.0, course = 0.0;
+    gc_dist_true_course(r.fix.lat, r.fix.lon, lat, lon, &distance, &course);
+    const double off = radians(course - r.inbound_true_deg);
     *along = distance * std::cos(off);
     *across = r.side * distance * std::sin(off);
 }

@@ -183,9 +183,8 @@ bool is_procedure_kind(const std::string& kind) {
 double turn_at_fix(const GeoPosition& from, const GeoPosition& fix, const GeoPosition& to) {
     // Courses unrounded here, in the arcs and in their flat measure:
     // gc_dist_course reads any course within a degree east of north as 360.
-    double nm = 0.0, shown = 0.0;
-    gc_dist_course(from.lat, from.lon, fix.lat, fix.lon, &nm, &shown);
-    double in = gc_true_course(from.lat, from.lon, fix.lat, fix.lon);
+    double nm = 0.0, in = 0.0;
+    gc_dist_true_course(from.lat, from.lon, fix.lat, fix.lon, &nm, &in);
     // A leg in of no length has no course at its end: its start's stands.
     if (nm > 1e-6) in = gc_true_course(fix.lat, fix.lon, from.lat, from.lon) + 180.0;
     const double out = gc_true_course(fix.lat, fix.lon, to.lat, to.lon);
@@ -237,9 +236,8 @@ struct Flat {
     double x = 0.0, y = 0.0;
 };
 Flat flat(const FlyByArc& arc, const GeoPosition& p) {
-    double d = 0.0, shown = 0.0;
-    gc_dist_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon, &d, &shown);
-    const double course = gc_true_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon);
+    double d = 0.0, course = 0.0;
+    gc_dist_true_course(arc.fix.lat, arc.fix.lon, p.lat, p.lon, &d, &course);
     return {d * std::sin(radians(course)), d * std::cos(radians(course))};
 }
 GeoPosition unflat(const FlyByArc& arc, const Flat& f) {
@@ -278,11 +276,9 @@ FlyByArc fly_by_arc(const GeoPosition& from, const GeoPosition& fix, const GeoPo
                     double radius_nm) {
     FlyByArc arc;
     arc.fix = fix;
-    double in_nm = 0.0, out_nm = 0.0, shown = 0.0;
-    gc_dist_course(fix.lat, fix.lon, from.lat, from.lon, &in_nm, &shown);
-    gc_dist_course(fix.lat, fix.lon, to.lat, to.lon, &out_nm, &shown);
-    const double back = gc_true_course(fix.lat, fix.lon, from.lat, from.lon);
-    const double out = gc_true_course(fix.lat, fix.lon, to.lat, to.lon);
+    double in_nm = 0.0, out_nm = 0.0, back = 0.0, out = 0.0;
+    gc_dist_true_course(fix.lat, fix.lon, from.lat, from.lon, &in_nm, &back);
+    gc_dist_true_course(fix.lat, fix.lon, to.lat, to.lon, &out_nm, &out);
     arc.in_course = back + 180.0;
     arc.turn_deg = wrap180(out - arc.in_course);
     const double half = std::tan(radians(std::fabs(arc.turn_deg)) / 2.0);

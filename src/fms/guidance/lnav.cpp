@@ -75,11 +75,9 @@ double way_course_at_aircraft(const FlyByArc& arc, double along_nm) {
     const GeoPosition a = arc_point(arc, along_nm), b = arc_point(arc, along_nm + kStepNm);
     // Courses unrounded: read as 360 within a degree east of north, the
     // points stood up to 1.7% of their distance off where they lie.
-    double da = 0.0, db = 0.0, shown = 0.0;
-    gc_dist_course(aircraft_state.plat, aircraft_state.plon, a.lat, a.lon, &da, &shown);
-    gc_dist_course(aircraft_state.plat, aircraft_state.plon, b.lat, b.lon, &db, &shown);
-    const double ca = gc_true_course(aircraft_state.plat, aircraft_state.plon, a.lat, a.lon);
-    const double cb = gc_true_course(aircraft_state.plat, aircraft_state.plon, b.lat, b.lon);
+    double da = 0.0, db = 0.0, ca = 0.0, cb = 0.0;
+    gc_dist_true_course(aircraft_state.plat, aircraft_state.plon, a.lat, a.lon, &da, &ca);
+    gc_dist_true_course(aircraft_state.plat, aircraft_state.plon, b.lat, b.lon, &db, &cb);
     const double east = db * std::sin(radians(cb)) - da * std::sin(radians(ca));
     const double north = db * std::cos(radians(cb)) - da * std::cos(radians(ca));
     return floored_mod(degrees(std::atan2(east, north)), 360.0);

@@ -25,7 +25,8 @@ double floored_mod(double x, double y) {
     return x - std::floor(x / y) * y;
 }
 
-void gc_dist_course(double lat1, double lon1, double lat2, double lon2, double* distance, double* course) {
+void gc_dist_true_course(double lat1, double lon1, double lat2, double lon2, double* distance,
+                         double* course) {
     const double phi1 = lat1 * deg_to_rad, phi2 = lat2 * deg_to_rad;
     const double sin_phi1 = std::sin(phi1), cos_phi1 = std::cos(phi1);
     const double sin_phi2 = std::sin(phi2), cos_phi2 = std::cos(phi2);
@@ -39,7 +40,12 @@ void gc_dist_course(double lat1, double lon1, double lat2, double lon2, double* 
 
     const double y = std::sin(dlon) * cos_phi2;
     const double x = cos_phi1 * sin_phi2 - sin_phi1 * cos_phi2 * cos_dlon;
-    double c = floored_mod(std::atan2(y, x), two_pi) * rad_to_deg;
+    *course = floored_mod(std::atan2(y, x), two_pi) * rad_to_deg;
+}
+
+void gc_dist_course(double lat1, double lon1, double lat2, double lon2, double* distance, double* course) {
+    double c = 0.0;
+    gc_dist_true_course(lat1, lon1, lat2, lon2, distance, &c);
     // North is reported as 360, and so is everything that truncates to 0
     // (c is never negative). Compared as a real: an undefined position from
     // a file gives NaN, which no integer conversion may take.
@@ -68,11 +74,9 @@ void gc_destination_point(double lat, double lon, double course, double distance
 }
 
 double gc_true_course(double lat1, double lon1, double lat2, double lon2) {
-    const double phi1 = lat1 * deg_to_rad, phi2 = lat2 * deg_to_rad;
-    const double dlon = (lon2 - lon1) * deg_to_rad;
-    const double y = std::sin(dlon) * std::cos(phi2);
-    const double x = std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlon);
-    return floored_mod(std::atan2(y, x), two_pi) * rad_to_deg;
+    double distance = 0.0, course = 0.0;
+    gc_dist_true_course(lat1, lon1, lat2, lon2, &distance, &course);
+    return course;
 }
 
 void gc_point_toward(double lat1, double lon1, double lat2, double lon2, double distance, double* out_lat,
@@ -83,11 +87,9 @@ void gc_point_toward(double lat1, double lon1, double lat2, double lon2, double 
 double gc_course_abeam(double lat1, double lon1, double lat2, double lon2, double lat3, double lon3) {
     // Courses unrounded: the angle at point 1 places the abeam point, and
     // read as 360 within a degree east of north it stood up to a degree off.
-    double leg = 0.0, d = 0.0, shown = 0.0;
-    gc_dist_course(lat1, lon1, lat2, lon2, &leg, &shown);
-    gc_dist_course(lat1, lon1, lat3, lon3, &d, &shown);
-    const double leg_course = gc_true_course(lat1, lon1, lat2, lon2);
-    const double course = gc_true_course(lat1, lon1, lat3, lon3);
+    double leg = 0.0, d = 0.0, leg_course = 0.0, course = 0.0;
+    gc_dist_true_course(lat1, lon1, lat2, lon2, &leg, &leg_course);
+    gc_dist_true_course(lat1, lon1, lat3, lon3, &d, &course);
     // Along the great circle on the sphere: tan(along) = tan(d) cos(angle at
     // point 1), which holds for legs of any length.
     const double r = d / earth_radius_nm;

@@ -42,6 +42,9 @@ void gc_destination_point(double lat, double lon, double course, double distance
 // degree round (a sixth of a mile at 10 NM). Geometry that places or
 // compares points by course from a fix takes this one.
 double gc_true_course(double lat1, double lon1, double lat2, double lon2);
+// Distance (NM) and that unrounded course at once.
+void gc_dist_true_course(double lat1, double lon1, double lat2, double lon2, double* distance,
+                         double* course);
 
 // The point `distance` NM from point 1 along the great circle through point
 // 2 (past it when the distance is longer, behind point 1 when negative). The

@@ -26,13 +26,11 @@ double distance_ahead_to(int k) {
     // the point abeam it, not as far as the straight line to the TO. One past
     // the TO's abeam has that much to come back.
     const GeoPosition start = active_leg_start();
-    double straight = 0.0, leg = 0.0, out = 0.0, shown = 0.0;
+    double straight = 0.0, leg = 0.0, out = 0.0, shown = 0.0, leg_course = 0.0, course = 0.0;
     gc_dist_course(a.plat, a.plon, w.lat, w.lon, &straight, &shown);
-    gc_dist_course(start.lat, start.lon, w.lat, w.lon, &leg, &shown);
-    gc_dist_course(start.lat, start.lon, a.plat, a.plon, &out, &shown);
     // Unrounded (see nm_between below).
-    const double leg_course = gc_true_course(start.lat, start.lon, w.lat, w.lon);
-    const double course = gc_true_course(start.lat, start.lon, a.plat, a.plon);
+    gc_dist_true_course(start.lat, start.lon, w.lat, w.lon, &leg, &leg_course);
+    gc_dist_true_course(start.lat, start.lon, a.plat, a.plon, &out, &course);
     const double along = out * std::cos((course - leg_course) * 3.141592653589793 / 180.0);
     const double abeam = leg > 0.5 && std::isfinite(along) ? std::fabs(leg - along) : straight;
     // Beside the leg by a hair the straight line stands (exactly as before);
@@ -51,8 +49,8 @@ using Spot = PathSpot;
 // running north at 10 NM stood on it.
 double nm_between(const Spot& a, const Spot& b, double* course = nullptr) {
     double d = 0.0, c = 0.0;
-    gc_dist_course(a.lat, a.lon, b.lat, b.lon, &d, &c);
-    if (course != nullptr) *course = gc_true_course(a.lat, a.lon, b.lat, b.lon);
+    gc_dist_true_course(a.lat, a.lon, b.lat, b.lon, &d, &c);
+    if (course != nullptr) *course = c;
     return d;
 }
 

@@ -29,8 +29,8 @@ namespace {
 // and the T/D came that much nearer.
 double nm_between(const PathSpot& a, const PathSpot& b, double* course = nullptr) {
     double d = 0.0, c = 0.0;
-    gc_dist_course(a.lat, a.lon, b.lat, b.lon, &d, &c);
-    if (course != nullptr) *course = gc_true_course(a.lat, a.lon, b.lat, b.lon);
+    gc_dist_true_course(a.lat, a.lon, b.lat, b.lon, &d, &c);
+    if (course != nullptr) *course = c;
     return d;
 }
 
