@@ -22,6 +22,7 @@
 #include "fms/math/nav_math.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/speed_targets.h"
+#include "fms/plan/candidate_list.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/route_exec.h"
@@ -29,6 +30,7 @@
 #include "fms/plan/route_state.h"
 #include "fms/plan/selection_texts.h"
 #include "fms/plan/vertical_state.h"
+#include "fms/plan/waypoint_entry.h"
 #include "fms/procedures/airport_detail.h"
 #include "fms/procedures/approach_file.h"
 #include "fms/procedures/approach_insertion.h"
@@ -405,6 +407,19 @@ bool gns_direct_ahead(int k, std::vector<std::string>& faults) {
         return false;
     }
     return true;
+}
+
+// Whether typing the entry's identifier finds it: a point a procedure computes
+// (a heading flown to a distance) is in no database, and the pilot picks its
+// row on the DIRECT list instead of typing it.
+bool typed_finds(const RouteWaypoint& w) {
+    waypoint_lookup_text = w.ident;
+    lookup_waypoint_entry(0, aircraft_state.plat, aircraft_state.plon);
+    for (int i = 1; i <= candidate_list().count(); ++i)
+        if (std::fabs(candidate_list()[i].latitude - w.lat) < 0.01 &&
+            std::fabs(candidate_list()[i].longitude - w.lon) < 0.01)
+            return true;
+    return false;
 }
 
 // The autopilot targets sent over a stretch of the flight, and the events
@@ -2139,10 +2154,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         if (tod_lat != 0.0 || tod_lon != 0.0)
             gc_dist_course(active_plan[to_waypoint_index].lat, active_plan[to_waypoint_index].lon, tod_lat,
                            tod_lon, &tod_from_to, &unused_tod_course);
-        // (Not to the fix turned round at before an approach: no database
-        // holds it.)
         if (direct_due && due_now && vnav_phase == VnavPhase::Cruise && at < last && tod_from_to > 40.0 &&
-            active_plan[at].ident != "TURN" && std::fabs(cross_track_nm) < 0.5) {
+            std::fabs(cross_track_nm) < 0.5 && typed_finds(active_plan[at])) {
             direct_due = false;
             plan_changed = true;
             if (gns_direct_ahead(at, faults)) {

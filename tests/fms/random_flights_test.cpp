@@ -716,6 +716,10 @@ const FixedSeed kFixedSeeds[] = {
      "read the leg's course as 360 and laid it along its start's meridian, 0.4 NM beside the aircraft, and "
      "the T/D on it 0.2 NM farther than along the leg flown",
      true},
+    {245000095, 1,
+     "a GNS direct-to in cruise drawn to HD280, a point the SID computes (a heading flown to a distance): no "
+     "database holds it, so typing it found nothing; the pilot types only what the database finds",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -869,9 +873,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Found by the last fresh ranges, not traced yet.
-        {245000095, 1, "the GNS direct-to to HD280, entry 4, gave another plan (the plan after the DIRECT page's "
-                       "keys is not the one before with DIRECT put in before the fix)"},
+        // Found by the last fresh ranges, not mended yet.
         {255000057, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 8.0 NM off "
                        "it) at TO 6, 9200 ft. Traced: EDMND held at 9200 (\"at\", KPAE out of reach after it); "
                        "with a 3 NM switching distance LNAV sequences EDMND and then PARKK (1.7 NM on) 1.3 NM "
