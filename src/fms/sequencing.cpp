@@ -244,8 +244,11 @@ void sequence_to_waypoint() {
     // TO, the leg's course read north and LNAV swung round for it).
     int step = flown_place(active_plan, to_waypoint_index + 1, active_plan_last);
     while (step < active_plan_last && same_place(active_plan, to_waypoint_index, step) &&
-           !is_unflown(active_plan[step + 1]))
+           !is_unflown(active_plan[step + 1])) {
+        // Passed too: its row shows the time as the first listing's does.
+        if (!stopped) stamp_passed(active_plan[step]);
         step = flown_place(active_plan, step + 1, active_plan_last);
+    }
     step_to(step, "a TO step");
     sequenced_to_index = to_waypoint_index;
     sequenced_to_fix = GeoPosition{active_plan[to_waypoint_index].lat, active_plan[to_waypoint_index].lon};

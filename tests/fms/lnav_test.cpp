@@ -320,7 +320,8 @@ TEST_F(Lnav, DirectToFliesFromItsOriginUntilEstablishedOnIt) {
 // then round it, passing R(1/cos(t/2) - 1) inside the fix; at speed the arc
 // begins before the switching distance, and the TO is sequenced on it. A
 // fix listed twice in a row is one place: the same arc, the same path (the
-// leg of no length between reads no course, and no turn is counted twice).
+// leg of no length between reads no course, and no turn is counted twice;
+// both listings are passed together and stamped).
 TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
     struct Case {
         double turn, altitude_ft;
@@ -364,6 +365,8 @@ TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
             },
             18 * 60 * 30);
         ASSERT_TRUE(through) << c.turn;
+        if (c.listed_twice) // both listings passed, and shown so
+            EXPECT_TRUE(!passing_time(active_plan[1]).empty() && !passing_time(active_plan[2]).empty());
         EXPECT_LT(off_leg_in, 0.05) << c.turn;
         EXPECT_NEAR(nearest, radius * (1.0 / std::cos(radians(c.turn) / 2.0) - 1.0), 0.05 * radius + 0.05)
             << c.turn << " at " << tas << " kt";
