@@ -720,6 +720,11 @@ const FixedSeed kFixedSeeds[] = {
      "a GNS direct-to in cruise drawn to HD280, a point the SID computes (a heading flown to a distance): no "
      "database holds it, so typing it found nothing; the pilot types only what the database finds",
      true},
+    {255000057, 1,
+     "EDMND held \"at\" the level, LNAV sequencing it and PARKK 1.7 NM on while 1.3 NM short of it: the T/D "
+     "was held only at the TO or the FROM and was laid back 9 NM behind the aircraft; a place sequenced early "
+     "further back is held too, to where the aircraft passes it, abeam it in an uneven corner",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -873,15 +878,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        // Found by the last fresh ranges, not mended yet.
-        {255000057, 1, "began the descent 0.0 NM before the pages' T/D along the flown path (the T/D 8.0 NM off "
-                       "it) at TO 6, 9200 ft. Traced: EDMND held at 9200 (\"at\", KPAE out of reach after it); "
-                       "with a 3 NM switching distance LNAV sequences EDMND and then PARKK (1.7 NM on) 1.3 NM "
-                       "short of EDMND, and the T/D, no longer held there (it is neither the TO nor the FROM), "
-                       "is laid back along the legs 9 NM behind the aircraft: the descent begins at once, 1.3 NM "
-                       "before EDMND. Held there while the aircraft is short of it, the seed flies clean, but "
-                       "path_short_of_from less the legs between put the T/D 1.1 NM past the fix in a plain "
-                       "case (0.75 short of it for the FROM itself): not mended yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

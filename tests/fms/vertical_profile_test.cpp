@@ -7,6 +7,7 @@
 #include "data/module_settings.h"
 #include "fms/guidance/hold_racetrack.h"
 #include "fms/math/nav_math.h"
+#include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/perf/vnav.h"
 #include "fms/perf/vnav_phase.h"
@@ -299,6 +300,74 @@ TEST_F(VerticalProfileTest, aTopOfDescentPastAFromHeldAtTheLevelStaysAhead) {
         double from_aircraft = 0.0, unused = 0.0;
         gc_dist_course(at.lat, at.lon, p.tod.lat, p.tod.lon, &from_aircraft, &unused);
         EXPECT_NEAR(from_aircraft, r.tod_nm, 0.1) << r.what << ": drawn where the descent begins";
+    }
+}
+
+// LNAV sequences places early (3 NM switching distance) in a row of short
+// legs: straight east, 20 NM to W1, 2 NM to W2, 2 NM to W3, 5 NM to W4 and
+// 5 NM to the field W5. The aircraft, 1 NM short of W1 on the way there, is
+// where the legs are: 1 NM from W1 and 3 NM from W2 along the path, whatever
+// LNAV has sequenced. W1's corner is uneven about it (3 NM before it, the
+// whole 2 NM leg after it), so its middle is 0.5 NM past it: no measure of
+// where W1 is passed.
+class ShortLegsAhead : public VerticalProfileTest {
+  protected:
+    void SetUp() override {
+        VerticalProfileTest::SetUp();
+        std::vector<PlanPoint> w{{"W0", 0.0, 10.0}};
+        for (const double nm : {20.0, 2.0, 2.0, 5.0, 5.0})
+            w.push_back(offset("W" + std::to_string(w.size()), w.back(), 90.0, nm));
+        activate(w);
+        active_entry(0).alt_constraint = active_entry(5).alt_constraint = 0.0;
+        active_entry(5).type = "APT";
+        switch_distance = WptChgDist = WptProcChgDist = FlyoverWptChgDist = 3.0;
+        w1 = w[1];
+    }
+    void aircraft_before_w1(double nm) {
+        const PlanPoint at = offset("AC", w1, 270.0, nm);
+        aircraft_state.plat = at.lat;
+        aircraft_state.plon = at.lon;
+        aircraft_state.map_heading_deg = 90.0;
+    }
+    PlanPoint w1;
+};
+
+TEST_F(ShortLegsAhead, thePathMeasuresHowFarTheAircraftIsShortOfAPlaceSequencedEarly) {
+    struct Row {
+        int to, place;
+        double before_w1, short_nm;
+    };
+    const Row rows[] = {
+        {2, 1, 1.0, 1.0}, {2, 1, 0.0, 0.0},  {3, 2, 1.0, 3.0},
+        {3, 1, 1.0, 1.0}, {3, 1, 0.3, 0.3},  {3, 1, -0.5, 0.0}, // past W1
+    };
+    for (const Row& r : rows) {
+        set_flown_to(r.to);
+        aircraft_before_w1(r.before_w1);
+        const ::testing::Message row = ::testing::Message() << "TO " << r.to << ", W" << r.place << ", "
+                                                            << r.before_w1 << " NM before W1";
+        EXPECT_NEAR(path_short_of(r.place), r.short_nm, 0.05) << row;
+        if (r.place == r.to - 1) EXPECT_NEAR(path_short_of_from(), r.short_nm, 0.05) << row;
+    }
+}
+
+// W1 held "at" the level: the descent to the field (15 NM from 6000 ft) is
+// longer than the 14 NM on from W1, so it begins at W1, also after LNAV
+// sequenced W1 (the FROM) or W1 and W2 (W1 two places back) short of it.
+TEST_F(ShortLegsAhead, aTopOfDescentHeldAtAPlaceSequencedEarlyStaysAtItUntilPassed) {
+    constrain(1, AltitudeKind::Pilot, 6000.0);
+    cruise_altitude = 6000;
+    aircraft_state.indicated_altitude_ft = 6000.0;
+    vnav_phase = VnavPhase::Cruise;
+    aircraft_before_w1(1.0);
+    for (const int to : {2, 3}) {
+        set_flown_to(to);
+        const VerticalProfile p = build_vertical_profile(aircraft_place());
+        ASSERT_TRUE(p.tod.exists) << to;
+        EXPECT_NEAR(p.tod.ahead_nm, 1.0, 0.3) << "TO " << to;
+        double off_w1 = 0.0, unused = 0.0;
+        gc_dist_course(w1.lat, w1.lon, p.tod.lat, p.tod.lon, &off_w1, &unused);
+        EXPECT_LT(off_w1, 0.3) << "TO " << to << ": drawn at W1";
     }
 }
 

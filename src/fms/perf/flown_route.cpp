@@ -158,6 +158,20 @@ double flown_left(const Corner& c, double chord_left) {
     return std::min(chord_left * c.flown() / c.chord, chord_left + extra);
 }
 
+// What is left to fly of a corner where it passes abeam its place, at the
+// place's foot on the chord. Only in a corner as long on either side is that
+// its middle: one cut on half of a short leg in and joining the leg out the
+// full switching distance on passes its place 0.75 NM short of its middle
+// on a straight route.
+double flown_left_at_place(const Corner& c) {
+    if (c.past_fix() || c.arc.exists() || !(c.chord > 1e-3)) return c.flown() / 2.0;
+    const double foot = std::clamp(along(c.a_point, c.b_point, spot(c.index)), 0.0, c.chord);
+    // An even corner exactly at its middle: a rounding left over there read
+    // as the aircraft still short of the place at it.
+    if (std::fabs(foot - c.chord / 2.0) < 1e-3) return c.flown() / 2.0;
+    return flown_left(c, c.chord - foot);
+}
+
 } // namespace
 
 namespace {
@@ -371,7 +385,9 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         const bool turned_on = next >= 0 && path.ahead(next).turned_on;
         join_extra = c.past_fix() && !turned_on ? c.join_extra : 0.0;
         if (!turned_on) join_after(c, 0.0);
-        each_listing(PathStop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm});
+        PathStop stop{i, legs, d, a, c.b, after - out + c.b, c.passed_nm};
+        stop.place_past_middle_nm = c.flown() / 2.0 - flown_left_at_place(c);
+        each_listing(stop);
         d = after;
         legs += out;
         if (next < 0) break;
@@ -406,10 +422,9 @@ double PathStop::passed_nm() const {
     if (joined) return path_nm;
     // Where a turn past it comes nearest it.
     if (turn_passed_nm >= 0.0) return path_nm - corner_in_nm + turn_passed_nm;
-    // Abeam the place, in the middle of its corner (its own place without
-    // one).
+    // Abeam the place in its corner (its own place without one).
     if (!(corner_in_nm > 0.0 || corner_out_nm > 0.0)) return path_nm;
-    return (path_nm - corner_in_nm + corner_end_path_nm) / 2.0;
+    return (path_nm - corner_in_nm + corner_end_path_nm) / 2.0 + place_past_middle_nm;
 }
 
 double path_distance_through(int k) {
@@ -572,10 +587,42 @@ double path_short_of_from() {
         if (double left = 0.0; on_arc_way(c, here, &left))
             return std::max(0.0, left - c.arc.length_nm() / 2.0);
         const double left = corner_left_after(c, from, to, here);
-        return left > 0.0 ? std::max(0.0, flown_left(c, left) - c.flown() / 2.0) : 0.0;
+        return left > 0.0 ? std::max(0.0, flown_left(c, left) - flown_left_at_place(c)) : 0.0;
     }
     const double short_of_it = distance_ahead_to(to) - flown_leg_nm(to);
     return short_of_it > 0.0 ? path_nm_at_legs(flown_last(), short_of_it) : 0.0;
+}
+
+namespace {
+// How far into corner c the aircraft passes abeam its place.
+double passed_into(const Corner& c) {
+    if (!c.exists) return 0.0;
+    return c.past_fix() ? c.passed_nm : c.flown() - flown_left_at_place(c);
+}
+} // namespace
+
+double path_short_of(int k) {
+    const int to = to_waypoint_index;
+    if (to < 2 || to > active_plan_last || direct_to_active == 1) return 0.0;
+    const int from = previous_place(active_plan, to);
+    if (from < 1 || k < 1 || k > from) return 0.0;
+    const LateralPath& path = lateral_path();
+    double short_of = path_short_of_from();
+    // Back over each leg from where the aircraft passes its end to where it
+    // passes its start: the rest of the start's corner, the leg between the
+    // corners, the end's corner up to its place.
+    for (int p = from; p > k && short_of > 0.0;) {
+        const int before = previous_place(active_plan, p);
+        if (before < k) return 0.0;
+        const Corner& end = p == from ? path.from_corner(p) : path.at(p);
+        const Corner& start = path.at(before);
+        const double start_rest = start.exists ? start.flown() - passed_into(start) : 0.0;
+        const double straight = nm_between(spot(before), spot(p)) - (start.exists ? start.b : 0.0) -
+                                (end.exists ? end.a : 0.0);
+        short_of -= start_rest + straight + passed_into(end);
+        p = before;
+    }
+    return std::max(0.0, short_of);
 }
 
 bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* index) {

@@ -126,6 +126,9 @@ struct PathStop {
     // out: its own turn is never flown, and its corner is that join (from
     // where the turn ended, `corner_out_nm` along the leg out).
     bool joined = false;
+    // Its corner uneven about it: how far past the corner's middle the
+    // aircraft passes abeam it (negative: short of the middle).
+    double place_past_middle_nm = 0.0;
     // Where the aircraft passes it, along the path.
     double passed_nm() const;
 };
@@ -149,10 +152,13 @@ double legs_nm_at_path(int k, double path_nm);
 double path_nm_at_legs(int k, double legs_nm);
 
 // How far along that path the aircraft still is short of where it passes the
-// FROM, which LNAV sequenced early: the middle of its corner, the point of a
+// FROM, which LNAV sequenced early: abeam it in its corner, the point of a
 // turn past it nearest it, or abeam it; 0 once there or past it. An altitude
 // to meet there is still met there.
 double path_short_of_from();
+// The same for place k at or behind the FROM, sequenced early with the places
+// after it (a row of short legs): 0 once there or past it.
+double path_short_of(int k);
 
 // A point `path_nm` along that path that lies in a turn past a fix (the
 // FROM's, being flown, or with `ahead` one past a place ahead): where LNAV

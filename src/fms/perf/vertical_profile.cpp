@@ -207,6 +207,11 @@ ProfilePoint descent_top_point(const VerticalProfile& prof, const DescentEnd& e,
         // longer than the way on begins where the aircraft is, never back on
         // the leg into it (a hairpin past it leaves that leg miles aside).
         held_nm = path_short_of_from();
+    } else if (held >= 1 && held < to && direct_to_active != 1) {
+        // Sequenced early further back, with the places after it in a row
+        // of short legs: held while the aircraft is still short of it (laid
+        // back on the legs, the T/D stood miles behind it).
+        if (const double short_of = path_short_of(held); short_of > 0.0) held_nm = short_of;
     }
     if (held_nm >= 0.0) {
         const double room = end_nm - held_nm;
