@@ -720,6 +720,11 @@ const FixedSeed kFixedSeeds[] = {
      "a GNS direct-to in cruise drawn to HD280, a point the SID computes (a heading flown to a distance): no "
      "database holds it, so typing it found nothing; the pilot types only what the database finds",
      true},
+    {259000021, 1,
+     "near the pole, a 121 degree turn at the T/D onto an 8 NM leg, flown at FL390 at 514 kt true: the path "
+     "held it at 250 kt, swung back onto the leg, and laid the turns after past their fixes, 8 NM more than "
+     "flown; the descent began 5 NM past the T/D. The profile's speed there reckons it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
