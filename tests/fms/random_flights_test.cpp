@@ -887,6 +887,15 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
                        "before EDMND. Held there while the aircraft is short of it, the seed flies clean, but "
                        "path_short_of_from less the legs between put the T/D 1.1 NM past the fix in a plain "
                        "case (0.75 short of it for the FROM itself): not mended yet"},
+        {259600240, 1, "began the descent 1.9 NM before the pages' T/D along the flown path (the T/D 0.6 NM off "
+                       "it) at TO 8, 5900 ft; the same on the code before. Traced: JAWBN, DOTTY (a reversal), "
+                       "JAWBN again, KBFI at 273 kt; LNAV sequences the second JAWBN 3 NM short of it, still "
+                       "0.27 NM aside the leg in from the reversal's join, and flies its 85 degree arc (radius "
+                       "2.35 NM) as the path lays it: the aircraft passes 0.02 NM from the T/D shown, 1.49 NM "
+                       "after the descent began (VNAV's usual lead). The checker's path, laid from the aircraft "
+                       "then, has the arc at 0.82-4.28 NM and the aircraft 0.27 NM off it at once, 0.6 NM off "
+                       "round the arc: a checker fault (where it lays the FROM's arc from an aircraft still "
+                       "aside the leg in), not mended yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
