@@ -725,6 +725,11 @@ const FixedSeed kFixedSeeds[] = {
      "was held only at the TO or the FROM and was laid back 9 NM behind the aircraft; a place sequenced early "
      "further back is held too, to where the aircraft passes it, abeam it in an uneven corner",
      true},
+    {259000021, 1,
+     "near the pole, a 121 degree turn at the T/D onto an 8 NM leg, flown at FL390 at 514 kt true: the path "
+     "held it at 250 kt, swung back onto the leg, and laid the turns after past their fixes, 8 NM more than "
+     "flown; the descent began 5 NM past the T/D. The profile's speed there reckons it",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -878,6 +883,16 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        // Found by the last fresh ranges, not mended yet.
+        {259600240, 1, "began the descent 1.9 NM before the pages' T/D along the flown path (the T/D 0.6 NM off "
+                       "it) at TO 8, 5900 ft; the same on the code before. Traced: JAWBN, DOTTY (a reversal), "
+                       "JAWBN again, KBFI at 273 kt; LNAV sequences the second JAWBN 3 NM short of it, still "
+                       "0.27 NM aside the leg in from the reversal's join, and flies its 85 degree arc (radius "
+                       "2.35 NM) as the path lays it: the aircraft passes 0.02 NM from the T/D shown, 1.49 NM "
+                       "after the descent began (VNAV's usual lead). The checker's path, laid from the aircraft "
+                       "then, has the arc at 0.82-4.28 NM and the aircraft 0.27 NM off it at once, 0.6 NM off "
+                       "round the arc: a checker fault (where it lays the FROM's arc from an aircraft still "
+                       "aside the leg in), not mended yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -1791,24 +1791,39 @@ TEST_F(Vnav, ATurnReckonedBeforeTheProfileHadItsFixTakesTheProfilesSpeedRoundAnA
 
 namespace {
 
-// A reversal ahead is reckoned at the speed its arc would be, the
-// profile's there, where that is well past the 250 kt a sharp turn ahead is
-// held to (flown at 525 kt true, one reckoned at 250 took three times the
-// miles, and the T/D laid on it stood 68 NM early); at the profile's slower
-// speeds it stays held. A 175 degree turn swings its diameter aside the leg
-// in, at the radius of the speed it is reckoned at.
-TEST_F(Vnav, AReversalAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
+// The radius a stepped turn bends at, where it bends most.
+double bend_radius(const PathCorner& turn) {
+    double bend = 0.0;
+    for (std::size_t k = 1; k < turn.steps.size(); ++k) {
+        const TurnStep &a = turn.steps[k - 1], &b = turn.steps[k];
+        const double turned = std::remainder(b.heading - a.heading, 360.0) * 3.141592653589793 / 180.0;
+        bend = std::max(bend, std::fabs(turned) / (b.flown - a.flown));
+    }
+    return bend > 0.0 ? 1.0 / bend : 0.0;
+}
+
+// A turn past a fix ahead is reckoned at the speed the profile has there
+// where that is well past the 250 kt a sharp turn ahead is held to: a
+// reversal flown at 525 kt true, reckoned at 250, took three times the miles
+// (the T/D 68 NM early), and a 125 degree turn at the T/D at cruise speed
+// swung back onto a short leg out that the aircraft never rejoined (the T/D
+// 5 NM late). At the profile's slower speeds it stays held. Every turn
+// bends at the radius of the speed it is reckoned at; a 175 degree one
+// swings its diameter aside the leg in.
+TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
     struct Row {
-        double speed_kt;     // the profile's at the reversal's fix, at 10000 ft
-        double reckoned_kt;  // 0: at its arc's speed, past 312 kt true
+        double speed_kt;    // the profile's at the turn's fix, at 10000 ft
+        double reckoned_kt; // 0: at its arc's speed, past 312 kt true
+        double out_deg;     // the leg out's course (the leg in's is 90)
     };
-    const Row rows[] = {{200.0, 250.0}, {400.0, 0.0}};
+    const Row rows[] = {
+        {200.0, 250.0, 265.0}, {400.0, 0.0, 265.0}, {200.0, 250.0, 215.0}, {400.0, 0.0, 215.0}};
     for (const Row& r : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};
         const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
         const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
-        const PlanPoint w3 = offset("W3", w2, 265.0, 60.0);
-        activate({w0, w1, w2, w3, offset("W4", w3, 265.0, 30.0)});
+        const PlanPoint w3 = offset("W3", w2, r.out_deg, 60.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, r.out_deg, 30.0)});
         cruise_at_10000_fast();
         constrain(1, 10000.0, r.speed_kt, kPlain);
         constrain(2, 10000.0, r.speed_kt, kPlain);
@@ -1818,15 +1833,57 @@ TEST_F(Vnav, AReversalAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
         update_toc_tod(kTodLocate);
         update_toc_tod(kTodLocate); // the path laid on the profile made
         const PathCorner& turn = lateral_path().at(2);
-        ASSERT_TRUE(turn.past_fix()) << r.speed_kt;
+        ASSERT_TRUE(turn.past_fix()) << r.speed_kt << " " << r.out_deg;
         const double kt = r.reckoned_kt > 0.0 ? r.reckoned_kt : lateral_path().arc_kt[2];
         if (r.reckoned_kt == 0.0) {
             EXPECT_GT(kt, 312.0);
         }
-        double aside = 0.0; // the legs run along the equator
+        double aside = 0.0; // the legs in run along the equator
         for (const TurnStep& t : turn.steps)
             aside = std::max(aside, std::fabs(t.at.lat) * 60.0);
-        EXPECT_NEAR(aside, 2.0 * hold_turn_radius_nm(kt), 0.1) << r.speed_kt;
+        EXPECT_NEAR(bend_radius(turn), hold_turn_radius_nm(kt), 0.02 * hold_turn_radius_nm(kt))
+            << r.speed_kt << " " << r.out_deg;
+        if (r.out_deg == 265.0) {
+            EXPECT_NEAR(aside, 2.0 * hold_turn_radius_nm(kt), 0.1) << r.speed_kt;
+        }
+    }
+}
+
+// The TO's turn past its fix keeps the profile's speed until the aircraft
+// nears where LNAV sequences the fix, and only then takes the speed flown:
+// the tangent of an arc it never flies (28 NM out for 144 degrees) is no
+// nearness, and reckoned at the speed flown from there the turn grew as the
+// descent sped the aircraft up, its T/D running ahead of the descent.
+TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
+    const double before_nm[] = {12.0, 2.0};
+    for (const double before : before_nm) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
+        const PlanPoint w3 = offset("W3", w2, 215.0, 60.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, 215.0, 30.0)});
+        cruise_at_10000_fast();
+        constrain(1, 10000.0, 300.0, kPlain);
+        constrain(2, 10000.0, 300.0, kPlain);
+        constrain(4, 4000.0, 250.0, kPlain);
+        at(offset("X", w1, 270.0, 20.0));
+        aircraft_state.map_heading_deg = 90.0;
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate);
+        const double planned = lateral_path().arc_kt[2];
+        sequenced_to(2);
+        at(offset("Y", w2, 270.0, before));
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate);
+        const PathCorner& turn = lateral_path().to_corner;
+        ASSERT_TRUE(turn.past_fix()) << before;
+        const double kt = lateral_path().arc_kt[2];
+        if (before > 5.0) {
+            EXPECT_EQ(kt, planned);
+        } else {
+            EXPECT_GT(kt, planned + 50.0); // the 480 kt flown
+        }
+        EXPECT_NEAR(bend_radius(turn), hold_turn_radius_nm(kt), 0.02 * hold_turn_radius_nm(kt)) << before;
     }
 }
 

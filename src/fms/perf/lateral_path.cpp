@@ -274,12 +274,17 @@ constexpr double kArcHeldShare = 0.9;
 // cruise speed a reversal reckoned at 250 kt over 21 NM was flown over 65,
 // and the T/D laid on it stood 68 NM early. The TO's too: held again as it
 // became the TO, the path fell by the miles let go and the T/D jumped
-// behind the aircraft. Sharp turns short of a reversal stay held: one is
-// flown slowed for the descent, and reckoned at cruise speed its T/D was
-// laid late.
+// behind the aircraft. Sharp turns short of a reversal stay held where the
+// profile has no speed for them (`planned`): one is flown slowed for the
+// descent, and reckoned at cruise speed its T/D was laid late. Where it has
+// one they are reckoned at it: a 121 degree turn at the T/D, flown at the
+// cruise's 514 kt true, held at 250 kt swung back onto its 8 NM leg out and
+// the legs after were laid as turns past their fixes too, 8 NM more than
+// flown: the descent began 5 NM past the T/D.
 constexpr double kReversalDeg = 170.0;
-bool reversal_at_profile_speed(double turn_deg, double profile_kt) {
-    return std::fabs(turn_deg) >= kReversalDeg && profile_kt > kCornerTurnMostKt * kReckonedNearShare;
+bool turn_at_profile_speed(double turn_deg, double profile_kt, bool planned) {
+    return (planned || std::fabs(turn_deg) >= kReversalDeg) &&
+           profile_kt > kCornerTurnMostKt * kReckonedNearShare;
 }
 
 // Whether the aircraft is within LNAV's reach of the way round c's arc.
@@ -290,7 +295,7 @@ bool aircraft_on_arc_way(const PathCorner& c) {
 
 PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, double arc_kt,
                      const PathCorner* before = nullptr, double step_kt = 0.0, double profile_kt = 0.0,
-                     bool arc_given_up = false, bool arc_kept = false) {
+                     bool arc_given_up = false, bool arc_kept = false, bool profile_planned = false) {
     PathCorner c;
     c.index = corner;
     // A fix listed again at once is one place with one turn: the first
@@ -334,7 +339,7 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
     // still flew 0.5 NM aside it, and the descent began 1.6 NM early.
     const bool flown_over = active_plan[corner].flyover == 1 && hold_mark(active_plan, corner) == 0;
     if (!across_gap && (turns_past_entry(corner, c.turn_deg) || flown_over)) {
-        if (reversal_at_profile_speed(c.turn_deg, profile_kt)) speed_kt = profile_kt;
+        if (turn_at_profile_speed(c.turn_deg, profile_kt, profile_planned)) speed_kt = profile_kt;
         // The turn before still turning when this place is sequenced: LNAV
         // turns this one from there, on the heading there, either way round
         // (laid from the leg in, a reversal already 60 degrees round the
@@ -523,10 +528,17 @@ bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned,
     if (!(planned > 0.0) || after_to < 1 || VnavSetSpd != 1) return true;
     const GeoPosition in{start.lat, start.lon}, fix{spot(to).lat, spot(to).lon},
         out{spot(after_to).lat, spot(after_to).lon};
-    const double tangent = std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
-                                    fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
+    // A turn past the fix begins where LNAV sequences it, not where an arc
+    // would: reckoned at the speed flown from an arc's tangent 28 NM out, a
+    // 144 degree turn grew with the descent's speed pass by pass and its T/D
+    // ran 5 NM ahead of the descent begun.
+    const double turn = turn_at_fix(in, fix, out);
+    const double begins = turns_past_entry(to, turn)
+                              ? switch_at(to, turn)
+                              : std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
+                                         fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
     return nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to)) <
-           tangent + kArcAtSpeedFlownNm;
+           begins + kArcAtSpeedFlownNm;
 }
 
 // The speeds the turns ahead are reckoned at: those the profile has the
@@ -1214,7 +1226,8 @@ const LateralPath& lateral_path() {
                 : p.arc_kt[static_cast<std::size_t>(i)] > 0.0 ? p.arc_kt[static_cast<std::size_t>(i)]
                                                               : kCornerTurnMostKt,
                 &p.corners[static_cast<std::size_t>(before)], 0.0,
-                i >= p.to ? p.arc_kt[static_cast<std::size_t>(i)] : 0.0);
+                i >= p.to ? p.arc_kt[static_cast<std::size_t>(i)] : 0.0, false, false,
+                i >= p.to && !p.arc_stand_in[static_cast<std::size_t>(i)]);
         }
         // The turn past the FROM the aircraft is flying, from where it was
         // when it began it (where LNAV sequenced the FROM, not always at the
@@ -1290,7 +1303,9 @@ const LateralPath& lateral_path() {
                           p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
                               ? p.arc_kt[static_cast<std::size_t>(p.to)]
                               : flown,
-                          to_arc_given_up, to_arc_kept);
+                          to_arc_given_up, to_arc_kept,
+                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&
+                              !p.arc_stand_in[static_cast<std::size_t>(p.to)]);
         if (p.to_corner.turned_on || (to_arc_given_up && p.to_corner.past_fix())) p.to_arc_off_id = p.to_id;
         if (from >= 1 && p.from_corner(from).past_fix() && p.to_corner.arc.exists() &&
             (new_to || to_arc_kept))
