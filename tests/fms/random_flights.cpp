@@ -53,6 +53,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -1807,7 +1808,12 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 // where the pattern was left by the descent its next end calls
                 // for along the path (a reversal at the fix lays the leg out
                 // back over the leg in, where a T/D may stand ahead as well).
-                // Judged from where the pattern was left.
+                // Judged from where the pattern was left. The descent to that
+                // end begins no sooner than the end before it: one past the
+                // hold's fix (held at since the pattern was left) puts the
+                // T/D ahead, on the way flown now, however near the way in a
+                // turn back lays it (a 6400 ft fix 6 NM past the hold's, its
+                // T/D 1.5 NM beside the leg in, met where the pages put it).
                 double held_off = 1e9, held_along = -1.0;
                 if (left_hold && into_hold_from >= 0.0)
                     held_along = into_hold.locate(shown_tod_lat, shown_tod_lon, into_hold_from - kTodNm,
@@ -1820,7 +1826,12 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 double since_left = 0.0, unused_course = 0.0;
                 gc_dist_course(left_hold_lat, left_hold_lon, aircraft_state.plat, aircraft_state.plon,
                                &since_left, &unused_course);
-                const bool held = held_along >= 0.0 && held_off <= kTodNm && end_along >= 0.0 &&
+                int hold_index = -1;
+                for (int k = 0; k <= last; ++k)
+                    if (active_plan[k].id == hold_fix.id) hold_index = k;
+                const bool end_past_hold = hold_index >= 0 && below != ends.end() && below != ends.begin() &&
+                                           std::prev(below)->index > hold_index;
+                const bool held = held_along >= 0.0 && held_off <= kTodNm && end_along >= 0.0 && !end_past_hold &&
                                   (altitude - below->altitude) / per_nm >= end_along - track.along + since_left;
                 if (held) {
                     judge_tod(since_left, false, held_off, to_waypoint_index, altitude);

@@ -730,6 +730,11 @@ const FixedSeed kFixedSeeds[] = {
      "held it at 250 kt, swung back onto the leg, and laid the turns after past their fixes, 8 NM more than "
      "flown; the descent began 5 NM past the T/D. The profile's speed there reckons it",
      true},
+    {264300255, 1,
+     "near the pole, a hold at TP4 in the descent, then a turn back to TP5 at 6400 ft: the T/D past TP5 lay "
+     "1.5 NM beside the leg into the hold, and was taken for one passed in the pattern though the descent "
+     "to the field begins no sooner than TP5; begun at it, not 6.1 NM past where the pattern was left",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
