@@ -367,9 +367,15 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
         // but short of where the TO's arc begins and within reach of the
         // way in, LNAV picks that arc up (steered onto from abeam on a leg
         // ending 0.01 NM short of the fix, the path ran inside the arc flown
-        // and the T/D measured on it stood 0.07 NM farther).
+        // and the T/D measured on it stood 0.07 NM farther). Not from inside
+        // the TO's corner (abeam the leg out, more than kJoinAsideNm off its
+        // line): it turns on from there, as it would swing back out to the
+        // leg in for the arc (0.27 NM inside an 85 degree turn's leg in,
+        // 0.85 NM short of the arc, it turned at once and rolled out 0.6 NM
+        // inside the arc laid).
+        const bool inside_corner = after.along >= 0.0 && std::fabs(after.right) > kJoinAsideNm;
         const bool turned_on_to =
-            sequenced_turning && ahead.size() > 1 && (aside > kJoinAsideNm || [&] {
+            sequenced_turning && ahead.size() > 1 && (aside > kJoinAsideNm || inside_corner || [&] {
                 const TurnAt at = turn_at(*leg_start, to, ahead[1], radius_nm);
                 return at.how != Turned::FlyBy || polar(lat, lon, to.lat, to.lon).nm <= at.tangent;
             }());

@@ -54,8 +54,9 @@
 //          turn past it begins there on the heading it has, and laid again
 //          once sequenced it is steered for from the aircraft (kept while
 //          the fix is the TO), unless the aircraft then stands short of
-//          where its arc begins, within kJoinAsideNm of the way in: that arc
-//          is flown, joined abeam;
+//          where its arc begins, within kJoinAsideNm of the way in and not
+//          inside its corner (abeam the leg out, more than kJoinAsideNm off
+//          its line): that arc is flown, joined abeam;
 //          so does a turn the aircraft has been sequenced for already (the
 //          path laid within kPastFromNm of its fix, or the fix sequenced:
 //          a fly-by with no room for its arc is sequenced as far out as

@@ -412,8 +412,9 @@ TEST(FlownPathModel, AFlyByIsSequencedStillTurningNoFartherOutThanItsSwitchingDi
 // past it from there on its heading, no arc. Onto a long leg it is on the
 // leg long before: C is flown by on its arc. Laid again once C is sequenced
 // in that turn, the path steers for the leg after from the aircraft, however
-// near the way into C it stands (unless short of where C's arc begins);
-// sequenced with the turn done, it is laid abeam and flies the arc.
+// near the way into C it stands (unless short of where C's arc begins and
+// outside its corner); sequenced with the turn done, it is laid abeam and
+// flies the arc.
 TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
     struct Row {
         double leg_nm;
@@ -429,19 +430,28 @@ TEST(FlownPathModel, AFlyBySequencedStillTurningIsTurnedOnFromThere) {
         double off = 0.0;
         path.locate(d.lat, d.lon, 0.0, path.length(), &off);
         EXPECT_LT(off, 0.05) << row.leg_nm;
-        // Laid again just after C is sequenced 1.9 NM short of it, 0.5 NM
-        // aside the leg in and 10 degrees off its course; 2.5 NM short, short
-        // of where the arc begins, LNAV picks the arc up.
-        for (const double short_nm : {1.9, 2.5}) {
-            const bool turned = row.turned_on && short_nm < 2.0;
+        // Laid again just after C is sequenced 0.5 NM aside the leg in and
+        // 10 degrees off its course: 1.9 NM short, within the arc's reach, it
+        // turns on; 2.5 NM short, short of where the arc begins, LNAV picks
+        // the arc up from outside the corner, and turns on from inside it
+        // (abeam the leg out there, 2.5 NM off its line).
+        struct Sequenced {
+            double short_nm, aside_bearing;
+            bool turned;
+        };
+        for (const Sequenced at : {Sequenced{1.9, 330.0, true}, Sequenced{2.5, 150.0, false},
+                                   Sequenced{2.5, 330.0, true}}) {
+            const bool turned = row.turned_on && at.turned;
             double at_lat = 0.0, at_lon = 0.0;
-            gc_destination_point(c.lat, c.lon, 60.0, short_nm, &at_lat, &at_lon);
-            gc_destination_point(at_lat, at_lon, 330.0, 0.5, &at_lat, &at_lon);
+            gc_destination_point(c.lat, c.lon, 60.0, at.short_nm, &at_lat, &at_lon);
+            gc_destination_point(at_lat, at_lon, at.aside_bearing, 0.5, &at_lat, &at_lon);
             FlownPath again;
             again.build(at_lat, at_lon, 250.0, &b, {c, d}, 2.0, true, false, true, false, row.turned_on);
-            EXPECT_EQ(again.joins_aside(), turned) << row.leg_nm << " " << short_nm;
-            EXPECT_EQ(again.arc_span(3).from < 0.0, turned) << row.leg_nm << " " << short_nm;
-            EXPECT_EQ(again.turned_on(3), turned) << row.leg_nm << " " << short_nm;
+            const std::string what = std::to_string(row.leg_nm) + " " + std::to_string(at.short_nm) + " " +
+                                     std::to_string(at.aside_bearing);
+            EXPECT_EQ(again.joins_aside(), turned) << what;
+            EXPECT_EQ(again.arc_span(3).from < 0.0, turned) << what;
+            EXPECT_EQ(again.turned_on(3), turned) << what;
         }
     }
 }

@@ -735,6 +735,11 @@ const FixedSeed kFixedSeeds[] = {
      "1.5 NM beside the leg into the hold, and was taken for one passed in the pattern though the descent "
      "to the field begins no sooner than TP5; begun at it, not 6.1 NM past where the pattern was left",
      true},
+    {259600240, 1,
+     "JAWBN, DOTTY (a reversal), JAWBN again, KBFI at 273 kt: LNAV sequences the second JAWBN 3 NM out still "
+     "joining the leg in, 0.27 NM inside its 85 degree corner, and turns on from there; the checker laid the "
+     "arc joined abeam, 0.6 NM off the turn flown, and read the descent 1.9 NM early",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -887,18 +892,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        // Found by the last fresh ranges, not mended yet.
-        {259600240, 1, "began the descent 1.9 NM before the pages' T/D along the flown path (the T/D 0.6 NM off "
-                       "it) at TO 8, 5900 ft; the same on the code before. Traced: JAWBN, DOTTY (a reversal), "
-                       "JAWBN again, KBFI at 273 kt; LNAV sequences the second JAWBN 3 NM short of it, still "
-                       "0.27 NM aside the leg in from the reversal's join, and flies its 85 degree arc (radius "
-                       "2.35 NM) as the path lays it: the aircraft passes 0.02 NM from the T/D shown, 1.49 NM "
-                       "after the descent began (VNAV's usual lead). The checker's path, laid from the aircraft "
-                       "then, has the arc at 0.82-4.28 NM and the aircraft 0.27 NM off it at once, 0.6 NM off "
-                       "round the arc: a checker fault (where it lays the FROM's arc from an aircraft still "
-                       "aside the leg in), not mended yet"},
-    };
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
