@@ -730,6 +730,11 @@ const FixedSeed kFixedSeeds[] = {
      "held it at 250 kt, swung back onto the leg, and laid the turns after past their fixes, 8 NM more than "
      "flown; the descent began 5 NM past the T/D. The profile's speed there reckons it",
      true},
+    {265300017, 1,
+     "a fly-by of about 110 degrees begun at 324 kt in the climb, run 0.4 NM wide at 357: out of it, the arc "
+     "reckoned anew at 357 ended ahead of the aircraft and the T/D drew 0.12 NM nearer at once; the descent began "
+     "1.6 NM before it. The arc flown stays",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
