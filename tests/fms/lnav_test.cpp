@@ -426,29 +426,40 @@ TEST_F(Lnav, ConvergesOntoAFlyByArcFromEitherSideAtAnySpeed) {
 // Round a wide arc (110 degrees at FL350) the TO is sequenced in its
 // middle: the arc, now the FROM's, stays the one the aircraft began, though
 // it flies faster by then (reckoned anew at the speed flown, it stood off
-// where the aircraft turns, and the T/D with it).
+// where the aircraft turns, and the T/D with it). So it does once the
+// aircraft is out of it near the leg out: the wider arc ended ahead of it,
+// and the distances ahead shrank at once.
 TEST_F(Lnav, KeepsTheArcBegunWhenItsFixIsSequencedOnIt) {
-    host::AircraftModel& m = host::aircraft();
-    m.altitude_ft = 35000.0;
-    const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
-    const PlanPoint p2 = offset("P2", p1, 110.0, 40.0);
-    place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
-    activate({kP0, p1, p2});
-    pass();
-    double begun = 0.0;
-    ASSERT_TRUE(pass_until(
-        [&] {
-            if (begun == 0.0 && arc_flown_now() != nullptr && to_waypoint_index == 1) {
-                begun = arc_flown_now()->radius_nm;
-                m.ias_kt += 10.0;
-                m.ap_airspeed_kt += 10.0;
-            }
-            return to_waypoint_index == 2;
-        },
-        18 * 60 * 30));
-    ASSERT_GT(begun, 0.0);
-    EXPECT_GT(hold_turn_radius_nm(aircraft_state.true_airspeed_est_kt), begun * 1.02);
-    EXPECT_EQ(lateral_path().at(1).arc.radius_nm, begun);
+    const struct {
+        const char* name;
+        double past_end_nm; // below 0: as the fix is sequenced
+    } cases[] = {{"sequenced on it", -1.0}, {"out of it on the leg out", 0.2}};
+    for (const auto& c : cases) {
+        host::AircraftModel& m = host::aircraft();
+        m.altitude_ft = 35000.0;
+        const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
+        const PlanPoint p2 = offset("P2", p1, 110.0, 40.0);
+        place(offset("A", kP0, 0.0, 10.0).lat, kP0.lon, 0.0);
+        activate({kP0, p1, p2});
+        pass();
+        FlyByArc begun;
+        ASSERT_TRUE(pass_until(
+            [&] {
+                if (!begun.exists() && arc_flown_now() != nullptr && to_waypoint_index == 1) {
+                    begun = *arc_flown_now();
+                    m.ias_kt += 10.0;
+                    m.ap_airspeed_kt += 10.0;
+                }
+                return to_waypoint_index == 2 &&
+                       (c.past_end_nm < 0.0 ||
+                        arc_progress(begun, {aircraft_state.plat, aircraft_state.plon}) >
+                            begun.length_nm() + c.past_end_nm);
+            },
+            18 * 60 * 30))
+            << c.name;
+        EXPECT_GT(hold_turn_radius_nm(aircraft_state.true_airspeed_est_kt), begun.radius_nm * 1.02) << c.name;
+        EXPECT_EQ(lateral_path().at(1).arc.radius_nm, begun.radius_nm) << c.name;
+    }
 }
 
 // Flown straight to the TO from far off its leg, the TO's fly-by arc leaves

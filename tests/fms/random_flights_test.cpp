@@ -740,6 +740,11 @@ const FixedSeed kFixedSeeds[] = {
      "joining the leg in, 0.27 NM inside its 85 degree corner, and turns on from there; the checker laid the "
      "arc joined abeam, 0.6 NM off the turn flown, and read the descent 1.9 NM early",
      true},
+    {265300017, 1,
+     "a fly-by of about 110 degrees begun at 324 kt in the climb, run 0.4 NM wide at 357: out of it, the arc "
+     "reckoned anew at 357 ended ahead of the aircraft and the T/D drew 0.12 NM nearer at once; the descent began "
+     "1.6 NM before it. The arc flown stays",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -1050,6 +1050,25 @@ bool in_arc(const LateralPath& p) {
     return false;
 }
 
+// Whether the aircraft has come out of the FROM's arc of path `p`, the TO
+// unchanged, short of where that arc reckoned at the speed flown now would
+// end: the arc it flew stays as flown. Reckoned anew at a speed grown in the
+// turn (324 kt flown, 357 out of it), the wider arc ended ahead of an
+// aircraft run 0.4 NM wide, and every distance ahead shrank by 0.12 NM at
+// once.
+bool out_of_from_arc(const LateralPath& p) {
+    const int to = to_waypoint_index;
+    if (!p.built || p.to != to || to < 1 || to > active_plan_last || p.to_id != active_plan[to].id)
+        return false;
+    const int from = previous_place(active_plan, to);
+    if (from < 0 || !(p.flown_kt > 0.0)) return false;
+    const PathCorner& c = p.from_corner(from);
+    double left = 0.0;
+    if (!on_arc_way(c, {aircraft_state.plat, aircraft_state.plon}, &left) || left >= 0.0) return false;
+    const double grown = hold_turn_radius_nm(flown_turn_kt()) / hold_turn_radius_nm(p.flown_kt) - 1.0;
+    return -left < c.arc.tangent_nm * grown;
+}
+
 // Whether the aircraft is round the TO's arc of path `p`: LNAV steers it off
 // the leg out of the turn past the FROM on purpose, so it has not left that
 // turn for another, nor flies it at another radius.
@@ -1148,11 +1167,15 @@ const PathKey& path_key_now(const PathSpot& start, double speed) {
         (made_path.to == to_waypoint_index ||
          (from_now >= 1 && (made_path.to == from_now || same_place(active_plan, made_path.to, from_now)))) &&
         in_arc(made_path);
-    key.flown = round_arc ? made_path.flown_kt : flown_turn_kt();
+    // Out of the FROM's arc only that arc keeps its speed: the TO's turn is
+    // still reckoned at the speed flown now.
+    const bool from_arc_kept = !round_arc && out_of_from_arc(made_path);
+    key.flown = round_arc || from_arc_kept ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
     const int after_to = to >= 1 && to < last ? leg_out_place(active_plan, to, last) : -1;
-    key.arc_kt = arcs_kt(to, last, after_to, start, key.flown, round_arc, key.arc_stand_in);
+    key.arc_kt = arcs_kt(to, last, after_to, start, from_arc_kept ? flown_turn_kt() : key.flown, round_arc,
+                         key.arc_stand_in);
     key.key = path_key(start, speed, key.flown, key.arc_kt);
     std::swap(kept, now);
     return key;
