@@ -740,6 +740,11 @@ const FixedSeed kFixedSeeds[] = {
      "joining the leg in, 0.27 NM inside its 85 degree corner, and turns on from there; the checker laid the "
      "arc joined abeam, 0.6 NM off the turn flown, and read the descent 1.9 NM early",
      true},
+    {266000140, 1,
+     "SEBAR, a right angle after the turn past FOXXE, sequenced 3 NM out on the leg in with that turn's end "
+     "still ahead on it: no swing off the leg out, SEBAR's arc is flown (taken for a join from aside, the "
+     "T/D stood 1 NM off the arc and the descent began 3.4 NM early)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
