@@ -745,6 +745,11 @@ const FixedSeed kFixedSeeds[] = {
      "reckoned anew at 357 ended ahead of the aircraft and the T/D drew 0.12 NM nearer at once; the descent began "
      "1.6 NM before it. The arc flown stays",
      true},
+    {266000140, 1,
+     "SEBAR, a right angle after the turn past FOXXE, sequenced 3 NM out on the leg in with that turn's end "
+     "still ahead on it: no swing off the leg out, SEBAR's arc is flown (taken for a join from aside, the "
+     "T/D stood 1 NM off the arc and the descent began 3.4 NM early)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

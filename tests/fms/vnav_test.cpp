@@ -1169,7 +1169,11 @@ TEST_F(Vnav, AReversalUpAMeridianEndsOnItsLegOut) {
 // line with the short leg in, sequenced 2.9 NM short of it early in the
 // reversal at W1, 0.7 NM beside the line but heading 70 degrees off it: the
 // rest of the turn swings 2 NM wide (laid abeam, the T/D stood 1.6 NM off
-// the aircraft; seed 219000560).
+// the aircraft; seed 219000560). But flown round W1's reversal and
+// sequenced on the leg in 3 NM short of W2, a right angle, with the end of
+// that turn still ahead on the leg in: no swing off W2's leg out, W2's arc
+// is flown (read as one, W2 was joined from aside and the T/D stood 1 NM off
+// the arc; seed 266000140).
 TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
     const struct {
         const char* what;
@@ -1177,6 +1181,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
         double along, aside, aside_course; // the aircraft from W2: along W2-W3, then aside
         double heading, speed_kt;
         double longer_nm; // the way to W3 longer than straight there, at least
+        bool turned_round = true;
+        double w1_seq_nm = -1.0; // W1 sequenced this far short of it, its turn flown to here; -1: at here
     } rows[] = {
         {"W1 and W2 at once, W2 a fly-by", 90.0, 10.0, 200.0, 3.0, 2.0, 290.0, 20.0, 300.0, 3.0},
         {"W2 in the join after a reversal, W2 a reversal", 170.0, 8.0, 0.0, 0.0, 6.0, 90.0, 200.0, 450.0,
@@ -1189,6 +1195,8 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
          0.0, 0.0, 0.0, 0.0, 480.0, 3.0},
         {"W2 in line after a reversal, short of it early in the turn swinging wide", 125.0, 3.5, 125.5, -2.9,
          0.73, 35.0, 55.0, 261.0, 0.5},
+        {"W2 a right angle after a reversal, on the leg in", 150.0, 9.0, 60.0, 0.0, 3.0, 330.0, 150.0, 250.0,
+         1.0, false, 3.0},
     };
     for (const auto& r : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};
@@ -1199,14 +1207,26 @@ TEST_F(Vnav, SequencedAsideHeadingAwayFromTheLegThePathTurnsRound) {
         lnav_engaged = 1;
         aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = r.speed_kt;
         const PlanPoint here = offset("X", offset("X", w2, r.w2_out, r.along), r.aside_course, r.aside);
+        if (r.w1_seq_nm >= 0.0) {
+            at(offset("X", w1, 180.0, r.w1_seq_nm));
+            aircraft_state.map_heading_deg = 0.0;
+            set_flown_to(2);
+            const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
+            for (const TurnStep& t : steps) {
+                if (nm_between(t.at.lat, t.at.lon, w2.lat, w2.lon) < r.aside) break;
+                at({"X", t.at.lat, t.at.lon});
+                aircraft_state.map_heading_deg = t.heading;
+                lateral_path();
+            }
+        }
         at(here);
         aircraft_state.map_heading_deg = r.heading;
-        set_flown_to(2);
+        if (r.w1_seq_nm < 0.0) set_flown_to(2);
         lateral_path();
         set_flown_to(3);
         intercept_armed = 1; // as sequencing leaves it
-        EXPECT_TRUE(lateral_path().from_turn.from_aircraft) << r.what;
-        EXPECT_FALSE(lateral_path().from_turn.arc.exists()) << r.what;
+        EXPECT_EQ(lateral_path().from_turn.from_aircraft, r.turned_round) << r.what;
+        EXPECT_EQ(lateral_path().from_corner(2).arc.exists(), !r.turned_round) << r.what;
         EXPECT_GT(path_distance_through(3), nm_between(here.lat, here.lon, w3.lat, w3.lon) + r.longer_nm)
             << r.what;
     }

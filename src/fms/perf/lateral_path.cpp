@@ -984,7 +984,15 @@ bool joins_from_aside(const PathCorner& c, const PathCorner& turned_before, int 
             double out_course = 0.0;
             nm_between(spot(from), spot(to), &out_course);
             double swing = 0.0;
+            // What is left of it on the leg in, short of the FROM, is that
+            // leg flown, not a swing: the FROM's own turn leaves it. Counted
+            // off a leg out at a right angle to it, the last 3 NM of the turn
+            // before, established on the leg in, read as 2.9 NM of swing: the
+            // FROM was joined from aside, and the T/D laid on that join stood
+            // 1 NM off the arc flown.
+            const int place_before = previous_place(active_plan, from);
             const auto reach = [&](const TurnStep& t) {
+                if (place_before >= 0 && off_leg_nm(spot(place_before), spot(from), t.at) <= kJoinOffNm) return;
                 double course = 0.0;
                 const double d = nm_between(spot(from), t.at, &course);
                 if (std::cos(radians(course - out_course)) >= 0.0)
