@@ -740,6 +740,11 @@ const FixedSeed kFixedSeeds[] = {
      "joining the leg in, 0.27 NM inside its 85 degree corner, and turns on from there; the checker laid the "
      "arc joined abeam, 0.6 NM off the turn flown, and read the descent 1.9 NM early",
      true},
+    {266000027, 1,
+     "a 180 degree reversal at TO 6 with the T/D in it, at FL410 at 525 kt true, the profile's 599 there: "
+     "taken at the speed flown only 3.5 NM out, the turn fell 20 NM at once and the T/D shown was put "
+     "behind the aircraft, the descent begun 5.7 NM past it; a reversal takes it from half its leg out",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
