@@ -750,6 +750,11 @@ const FixedSeed kFixedSeeds[] = {
      "still ahead on it: no swing off the leg out, SEBAR's arc is flown (taken for a join from aside, the "
      "T/D stood 1 NM off the arc and the descent began 3.4 NM early)",
      true},
+    {266000027, 1,
+     "a 180 degree reversal at TO 6 with the T/D in it, at FL410 at 525 kt true, the profile's 599 there: "
+     "taken at the speed flown only 3.5 NM out, the turn fell 20 NM at once and the T/D shown was put "
+     "behind the aircraft, the descent begun 5.7 NM past it; a reversal takes it from half its leg out",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

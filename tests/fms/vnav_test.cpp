@@ -1873,15 +1873,22 @@ TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne
 // nears where LNAV sequences the fix, and only then takes the speed flown:
 // the tangent of an arc it never flies (28 NM out for 144 degrees) is no
 // nearness, and reckoned at the speed flown from there the turn grew as the
-// descent sped the aircraft up, its T/D running ahead of the descent.
+// descent sped the aircraft up, its T/D running ahead of the descent. A
+// reversal's takes it from half its shorter leg out (20 NM here), as before.
 TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
-    const double before_nm[] = {12.0, 2.0};
-    for (const double before : before_nm) {
+    struct Row {
+        double before; // NM short of the fix
+        double out_deg;
+        bool flown; // reckoned at the speed flown
+    };
+    const Row rows[] = {{12.0, 215.0, false}, {2.0, 215.0, true}, {12.0, 265.0, true}};
+    for (const Row& r : rows) {
+        const double before = r.before;
         const PlanPoint w0{"W0", 0.0, 10.0};
         const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
         const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
-        const PlanPoint w3 = offset("W3", w2, 215.0, 60.0);
-        activate({w0, w1, w2, w3, offset("W4", w3, 215.0, 30.0)});
+        const PlanPoint w3 = offset("W3", w2, r.out_deg, 60.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, r.out_deg, 30.0)});
         cruise_at_10000_fast();
         constrain(1, 10000.0, 300.0, kPlain);
         constrain(2, 10000.0, 300.0, kPlain);
@@ -1898,10 +1905,10 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
         const PathCorner& turn = lateral_path().to_corner;
         ASSERT_TRUE(turn.past_fix()) << before;
         const double kt = lateral_path().arc_kt[2];
-        if (before > 5.0) {
-            EXPECT_EQ(kt, planned);
+        if (!r.flown) {
+            EXPECT_EQ(kt, planned) << before;
         } else {
-            EXPECT_GT(kt, planned + 50.0); // the 480 kt flown
+            EXPECT_GT(kt, planned + 50.0) << before << " " << r.out_deg; // the 480 kt flown
         }
         EXPECT_NEAR(bend_radius(turn), hold_turn_radius_nm(kt), 0.02 * hold_turn_radius_nm(kt)) << before;
     }

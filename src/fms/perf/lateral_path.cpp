@@ -533,7 +533,11 @@ bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned,
     // 144 degree turn grew with the descent's speed pass by pass and its T/D
     // ran 5 NM ahead of the descent begun.
     const double turn = turn_at_fix(in, fix, out);
-    const double begins = turns_past_entry(to, turn)
+    // A reversal's tangent is half its shorter leg, no runaway: taken from
+    // there as before (taken 3.5 NM out, a reversal at the T/D fell 20 NM
+    // from the profile's 599 kt to the cruise's 525 and the T/D shown was
+    // put behind the aircraft).
+    const double begins = turns_past_entry(to, turn) && std::fabs(turn) < kReversalDeg
                               ? switch_at(to, turn)
                               : std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
                                          fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
