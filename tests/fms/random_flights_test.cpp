@@ -907,7 +907,15 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        {269000006, 1,
+         "a descent \"at\" 8000 ft at TP5 crossed at 9766 ft. Traced: near the pole, a 127 degree turn past TP3 "
+         "laid at the profile's 495 kt is 35 NM long, 9.7 NM more than the legs, and the T/D stands that much "
+         "nearer TP3; the pilot's hold at TP3 becomes active 11.9 NM out, after the T/D, and its corner then "
+         "drops the turn (the path 11.7 NM shorter at once); VNAV holds level in the pattern and leaves it on "
+         "a 7.6 NM turn out, 3000 ft high with 50 NM to lose 24200 ft. The corner at a fix with a hold ahead "
+         "is to be laid as the pattern leaves it from the start"},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
