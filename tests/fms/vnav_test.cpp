@@ -141,6 +141,27 @@ class Vnav : public UpdateTest {
         gc_dist_course(lat1, lon1, lat2, lon2, &d, &c);
         return d;
     }
+    // W0, W1, W2 east along the equator, then out on `out_deg` to W3
+    // (`w3_nm` on) and W4: W1 and W2 at 10000 ft and `speed_kt`, W3 too when
+    // `w3_flag` is set (at 250 kt), W4 at 4000 ft; the aircraft 20 NM short of W1
+    // heading east, the path laid on the profile made. Returns W2.
+    static PlanPoint turn_at_w2_ahead(double out_deg, double w3_nm, double speed_kt, int w3_flag = 0) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
+        const PlanPoint w3 = offset("W3", w2, out_deg, w3_nm);
+        activate({w0, w1, w2, w3, offset("W4", w3, out_deg, 30.0)});
+        cruise_at_10000_fast();
+        constrain(1, 10000.0, speed_kt, kPlain);
+        constrain(2, 10000.0, speed_kt, kPlain);
+        if (w3_flag != 0) constrain(3, 10000.0, 250.0, w3_flag);
+        constrain(4, 4000.0, 250.0, kPlain);
+        at(offset("X", w1, 270.0, 20.0));
+        aircraft_state.map_heading_deg = 90.0;
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate);
+        return w2;
+    }
 };
 
 // The climb's target is the first cap ahead, the one VNAV levels at: aimed
@@ -1839,19 +1860,7 @@ TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne
     const Row rows[] = {
         {200.0, 250.0, 265.0}, {400.0, 0.0, 265.0}, {200.0, 250.0, 215.0}, {400.0, 0.0, 215.0}};
     for (const Row& r : rows) {
-        const PlanPoint w0{"W0", 0.0, 10.0};
-        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
-        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
-        const PlanPoint w3 = offset("W3", w2, r.out_deg, 60.0);
-        activate({w0, w1, w2, w3, offset("W4", w3, r.out_deg, 30.0)});
-        cruise_at_10000_fast();
-        constrain(1, 10000.0, r.speed_kt, kPlain);
-        constrain(2, 10000.0, r.speed_kt, kPlain);
-        constrain(4, 4000.0, 250.0, kPlain);
-        at(offset("X", w1, 270.0, 20.0));
-        aircraft_state.map_heading_deg = 90.0;
-        update_toc_tod(kTodLocate);
-        update_toc_tod(kTodLocate); // the path laid on the profile made
+        turn_at_w2_ahead(r.out_deg, 60.0, r.speed_kt);
         const PathCorner& turn = lateral_path().at(2);
         ASSERT_TRUE(turn.past_fix()) << r.speed_kt << " " << r.out_deg;
         const double kt = r.reckoned_kt > 0.0 ? r.reckoned_kt : lateral_path().arc_kt[2];
@@ -1884,19 +1893,7 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
     const Row rows[] = {{12.0, 215.0, false}, {2.0, 215.0, true}, {12.0, 265.0, true}};
     for (const Row& r : rows) {
         const double before = r.before;
-        const PlanPoint w0{"W0", 0.0, 10.0};
-        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
-        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
-        const PlanPoint w3 = offset("W3", w2, r.out_deg, 60.0);
-        activate({w0, w1, w2, w3, offset("W4", w3, r.out_deg, 30.0)});
-        cruise_at_10000_fast();
-        constrain(1, 10000.0, 300.0, kPlain);
-        constrain(2, 10000.0, 300.0, kPlain);
-        constrain(4, 4000.0, 250.0, kPlain);
-        at(offset("X", w1, 270.0, 20.0));
-        aircraft_state.map_heading_deg = 90.0;
-        update_toc_tod(kTodLocate);
-        update_toc_tod(kTodLocate);
+        const PlanPoint w2 = turn_at_w2_ahead(r.out_deg, 60.0, 300.0);
         const double planned = lateral_path().arc_kt[2];
         sequenced_to(2);
         at(offset("Y", w2, 270.0, before));
@@ -1922,20 +1919,7 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
 TEST_F(Vnav, AReversalIsReckonedAtTheSpeedSentForItsNextFix) {
     const int flags[] = {1, kPlain};
     for (const int flag : flags) {
-        const PlanPoint w0{"W0", 0.0, 10.0};
-        const PlanPoint w1 = offset("W1", w0, 90.0, 30.0);
-        const PlanPoint w2 = offset("W2", w1, 90.0, 40.0);
-        const PlanPoint w3 = offset("W3", w2, 265.0, 20.0);
-        activate({w0, w1, w2, w3, offset("W4", w3, 265.0, 30.0)});
-        cruise_at_10000_fast();
-        constrain(1, 10000.0, 400.0, kPlain);
-        constrain(2, 10000.0, 400.0, kPlain);
-        constrain(3, 10000.0, 250.0, flag);
-        constrain(4, 4000.0, 250.0, kPlain);
-        at(offset("X", w1, 270.0, 20.0));
-        aircraft_state.map_heading_deg = 90.0;
-        update_toc_tod(kTodLocate);
-        update_toc_tod(kTodLocate);
+        turn_at_w2_ahead(265.0, 20.0, 400.0, flag);
         const PathCorner& turn = lateral_path().at(2);
         ASSERT_TRUE(turn.past_fix()) << flag;
         double aside = 0.0;
