@@ -913,8 +913,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "laid at the profile's 495 kt is 35 NM long, 9.7 NM more than the legs, and the T/D stands that much "
          "nearer TP3; the pilot's hold at TP3 becomes active 11.9 NM out, after the T/D, and its corner then "
          "drops the turn (the path 11.7 NM shorter at once); VNAV holds level in the pattern and leaves it on "
-         "a 7.6 NM turn out, 3000 ft high with 50 NM to lose 24200 ft. The corner at a fix with a hold ahead "
-         "is to be laid as the pattern leaves it from the start"},
+         "a 7.6 NM turn out, 3000 ft high with 50 NM to lose 24200 ft. Traced further: the hold is made at "
+         "the press (none before it), its inbound course the one the 52 NM leg leaves TP2 on (337), 130 "
+         "degrees off the one it arrives at TP3 on (206), so the pattern begins at once 11.9 NM short of the "
+         "fix and VNAV holds level from there. Laid on the course at the fix this seed flies clean, but "
+         "148000081 (a hold near a pole, kept clean by the same early pattern) then begins its descent at "
+         "the press, 11 NM from the T/D shown"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
