@@ -919,6 +919,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "fix and VNAV holds level from there. Laid on the course at the fix this seed flies clean, but "
          "148000081 (a hold near a pole, kept clean by the same early pattern) then begins its descent at "
          "the press, 11 NM from the T/D shown"},
+        {274300113, 1,
+         "began the descent 2.5 NM after the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO 7, "
+         "16000 ft; the same on the code before this session's turn changes. Not traced yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
