@@ -1,3 +1,5 @@
+#include "fms/math/heading_math.h"
+#include "fms/math/nav_math.h"
 #include "fms/plan/active_leg.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_invariants.h"
@@ -52,6 +54,31 @@ TEST(Holds, aNewHoldTakesItsFixAndTheMagneticInboundCourseOfTheLegIntoIt) {
     EXPECT_EQ(hold_mark(working_plan, 1), 1);
     EXPECT_EQ(hold_armed, 1);
     EXPECT_EQ(hold_page_count, 1);
+}
+
+TEST(Holds, theInboundCourseIsTheOneTheLegArrivesAtTheFixOn) {
+    struct Row {
+        const char* leg;
+        double lat0, lon0, lat1, lon1, magvar;
+    };
+    const Row rows[] = {
+        {"along a meridian", 40.0, -122.0, 50.0, -122.0, 15.0},
+        {"along 60N, leaving 17 degrees north of arriving", 60.0, -10.0, 60.0, 10.0, 0.0},
+        {"over the pole, leaving north and arriving south", 80.0, 0.0, 80.0, 180.0, -5.0},
+    };
+    for (const Row& r : rows) {
+        clear_holds();
+        set_working_count(2);
+        working_entry(0).lat = r.lat0, working_entry(0).lon = r.lon0;
+        working_entry(1).lat = r.lat1, working_entry(1).lon = r.lon1;
+        ASSERT_EQ(add_hold(1, kHoldQuiet, r.magvar), 1) << r.leg;
+        // The course flown over the last twentieth of a mile of the leg.
+        double distance = 0.0, course = 0.0, lat = 0.0, lon = 0.0;
+        gc_dist_course(r.lat0, r.lon0, r.lat1, r.lon1, &distance, &course);
+        gc_point_toward(r.lat0, r.lon0, r.lat1, r.lon1, distance - 0.05, &lat, &lon);
+        const double arriving = gc_true_course(lat, lon, r.lat1, r.lon1);
+        EXPECT_NEAR(fold_degrees_180(hold_list[1].inbound_course + r.magvar - arriving), 0.0, 0.1) << r.leg;
+    }
 }
 
 TEST(Holds, aHoldAloneOnTheFlownPlanReplacesEveryHoldAndKeepsItsFixPending) {

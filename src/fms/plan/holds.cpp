@@ -140,9 +140,11 @@ HoldEntry new_hold(const RoutePlan& plan, int index, double magvar, double leg_m
     const RouteWaypoint& fix = plan[index];
     // The inbound course comes from a place: a marker lies at 0N 0E.
     const RouteWaypoint& previous = plan[place_at_or_before(plan, index - 1)];
-    double distance = 0.0, course = 0.0;
-    gc_dist_course(previous.lat, previous.lon, fix.lat, fix.lon, &distance, &course);
-    const double inbound = magnetic_direction(course, magvar);
+    // The course the leg arrives at the fix on, not the one it leaves the
+    // place before on: near a pole a great circle's course turns by tens of
+    // degrees along it. It is the reciprocal of the course back from the fix.
+    const double back = gc_true_course(fix.lat, fix.lon, previous.lat, previous.lon);
+    const double inbound = magnetic_direction(fold_degrees_360(back + 180.0), magvar);
 
     HoldEntry h;
     h.ident = fix.ident;

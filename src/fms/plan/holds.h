@@ -71,8 +71,8 @@ extern int hold_page_count;           // holds the RTE HOLD page pages through
 extern int pending_hold_delete_index; // waypoint whose hold RTE HOLD marked; 0 = none
 
 // A new hold at entry index of plan (1..last, a place), on no entry yet:
-// its fix, the inbound course of the leg into it from the place before (the
-// true course less magvar, 0.5 up to 360.5 as a heading reads), right turns
+// its fix, the inbound course the leg from the place before arrives at it on
+// (the true course less magvar, 0.5 up to 360.5 as a heading reads), right turns
 // and legs of leg_minutes; every other field as an empty slot has it. Every
 // unit's hold starts as this value.
 HoldEntry new_hold(const RoutePlan& plan, int index, double magvar, double leg_minutes);
