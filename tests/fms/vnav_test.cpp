@@ -1025,13 +1025,22 @@ TEST_F(Vnav, ASharpTurnIsMeasuredAsTheAircraftTurnsPastItsFix) {
 // point halfway round it (where a T/D is placed) lies off both legs, not on
 // the leg out as a corner cut on its chord put it (0.5 NM from the aircraft
 // turning there, which began down 1.6 NM early; flight seed 194000008).
+// So is a hold's fix, left as its inbound leg crosses it (laid as a corner,
+// a sharp turn there fell out of the path once the hold was made).
 TEST_F(Vnav, AFlyOverFixIsTurnedAsLnavSteersIt) {
-    for (const double turn : {60.0, 98.0}) {
+    const struct {
+        double turn;
+        bool hold; // else a fly-over
+    } rows[] = {{60.0, false}, {98.0, false}, {60.0, true}, {98.0, true}};
+    for (const auto& [turn, hold] : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};
         const PlanPoint w1 = offset("W1", w0, 0.0, 20.0);
         const PlanPoint w2 = offset("W2", w1, -turn, 20.0);
         activate({w0, w1, w2, offset("W3", w2, -turn, 20.0)});
-        active_entry(1).flyover = 1;
+        if (hold)
+            ASSERT_EQ(hold_alone_at_active(1, 0.0, 1.0), 1);
+        else
+            active_entry(1).flyover = 1;
         lnav_engaged = 1;
         aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 300.0;
         at(offset("X", w0, 0.0, 10.0));

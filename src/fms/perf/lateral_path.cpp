@@ -337,7 +337,11 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
     // out from there, as past a fix, however little it turns. Cut on its
     // chord, a 98 degree turn put the T/D on the leg out where the aircraft
     // still flew 0.5 NM aside it, and the descent began 1.6 NM early.
-    const bool flown_over = active_plan[corner].flyover == 1 && hold_mark(active_plan, corner) == 0;
+    // So is a hold's fix: its pattern is left as the inbound leg (the leg
+    // in's course at the fix) crosses it. Laid as a corner, a sharp turn
+    // there dropped out of the path once the hold was made, and the T/D with
+    // it 12 NM nearer the aircraft.
+    const bool flown_over = active_plan[corner].flyover == 1 || hold_mark(active_plan, corner) != 0;
     if (!across_gap && (turns_past_entry(corner, c.turn_deg) || flown_over)) {
         if (turn_at_profile_speed(c.turn_deg, profile_kt, profile_planned)) speed_kt = profile_kt;
         // The turn before still turning when this place is sequenced: LNAV
