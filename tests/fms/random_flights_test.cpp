@@ -457,8 +457,10 @@ const FixedSeed kFixedSeeds[] = {
      "aircraft in its first climb, whose path lays the turn at 272 kt",
      true},
     {148000081, 1,
-     "a T/D passed in a hold's pattern entered 12 NM out at FL281 near a pole: down as the hold is left, "
-     "not judged by the T/D on the leg in, which the reversal's leg out runs back over",
+     "a T/D passed in a hold's pattern entered 4.9 NM out at FL301 near a pole: down as the hold is left, "
+     "not judged by the T/D on the leg in, which the reversal's leg out runs back over. The hold made by the "
+     "pilot 12 NM out laid its fix as a corner, the sharp turn past it dropped from the path: the T/D jumped "
+     "behind the aircraft and it began down at once; the turn past a hold's fix stays",
      true},
     {150000141, 1,
      "a fly-by sequenced off its arc beside the leg in after a hairpin at FL400: the overshoot onto the "
@@ -755,6 +757,13 @@ const FixedSeed kFixedSeeds[] = {
      "taken at the speed flown only 3.5 NM out, the turn fell 20 NM at once and the T/D shown was put "
      "behind the aircraft, the descent begun 5.7 NM past it; a reversal takes it from half its leg out",
      true},
+    {269000006, 1,
+     "a descent \"at\" 8000 ft at TP5 crossed at 9766 ft near the pole: the pilot's hold at TP3, made "
+     "11.9 NM out, took the course the 52 NM leg leaves TP2 on (337), not the one it arrives at TP3 on "
+     "(206): the pattern began at once, held level there and left 3000 ft high; its fix, laid as a corner, "
+     "dropped the 127 degree turn past it (11.7 NM). The hold's course is the arriving one, its fix turned "
+     "past",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -908,17 +917,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {269000006, 1,
-         "a descent \"at\" 8000 ft at TP5 crossed at 9766 ft. Traced: near the pole, a 127 degree turn past TP3 "
-         "laid at the profile's 495 kt is 35 NM long, 9.7 NM more than the legs, and the T/D stands that much "
-         "nearer TP3; the pilot's hold at TP3 becomes active 11.9 NM out, after the T/D, and its corner then "
-         "drops the turn (the path 11.7 NM shorter at once); VNAV holds level in the pattern and leaves it on "
-         "a 7.6 NM turn out, 3000 ft high with 50 NM to lose 24200 ft. Traced further: the hold is made at "
-         "the press (none before it), its inbound course the one the 52 NM leg leaves TP2 on (337), 130 "
-         "degrees off the one it arrives at TP3 on (206), so the pattern begins at once 11.9 NM short of the "
-         "fix and VNAV holds level from there. Laid on the course at the fix this seed flies clean, but "
-         "148000081 (a hold near a pole, kept clean by the same early pattern) then begins its descent at "
-         "the press, 11 NM from the T/D shown"},
         {274300113, 1,
          "began the descent 2.5 NM after the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO 7, "
          "16000 ft; the same on the code before this session's turn changes. Not traced yet"},
