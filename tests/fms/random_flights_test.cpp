@@ -755,6 +755,12 @@ const FixedSeed kFixedSeeds[] = {
      "taken at the speed flown only 3.5 NM out, the turn fell 20 NM at once and the T/D shown was put "
      "behind the aircraft, the descent begun 5.7 NM past it; a reversal takes it from half its leg out",
      true},
+    {274300113, 1,
+     "a 115 degree turn at TO 7 (FL160, 349 kt), sequenced still turning past the fix before: its arc with no "
+     "room at 347 kt and up, it was laid from the leg in, 5.6 NM short of the turn laid at 345 from that turn; "
+     "the T/D jumped behind the aircraft and the descent began 2.5 NM past it. Turned on from the turn before "
+     "either way (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -919,9 +925,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "fix and VNAV holds level from there. Laid on the course at the fix this seed flies clean, but "
          "148000081 (a hold near a pole, kept clean by the same early pattern) then begins its descent at "
          "the press, 11 NM from the T/D shown"},
-        {274300113, 1,
-         "began the descent 2.5 NM after the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO 7, "
-         "16000 ft; the same on the code before this session's turn changes. Not traced yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
