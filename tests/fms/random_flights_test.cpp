@@ -756,10 +756,10 @@ const FixedSeed kFixedSeeds[] = {
      "behind the aircraft, the descent begun 5.7 NM past it; a reversal takes it from half its leg out",
      true},
     {274300113, 1,
-     "a 115 degree turn at TO 7 (FL160, 349 kt), sequenced still turning past the fix before: its arc with no "
-     "room at 347 kt and up, it was laid from the leg in, 5.6 NM short of the turn laid at 345 from that turn; "
-     "the T/D jumped behind the aircraft and the descent began 2.5 NM past it. Turned on from the turn before "
-     "either way (module)",
+     "a 115 degree turn at TO 7 (FL160, 349 kt), sequenced still turning past the fix before: its arc "
+     "with no room at 347 kt and up, it was laid from the leg in, 5.6 NM short of the turn laid at 345 "
+     "from that turn; the T/D jumped behind the aircraft and the descent began 2.5 NM past it. Turned on "
+     "from the turn before either way (module)",
      true},
 };
 
