@@ -764,6 +764,12 @@ const FixedSeed kFixedSeeds[] = {
      "dropped the 127 degree turn past it (11.7 NM). The hold's course is the arriving one, its fix turned "
      "past",
      true},
+    {274300113, 1,
+     "a 115 degree turn at TO 7 (FL160, 349 kt), sequenced still turning past the fix before: its arc "
+     "with no room at 347 kt and up, it was laid from the leg in, 5.6 NM short of the turn laid at 345 "
+     "from that turn; the T/D jumped behind the aircraft and the descent began 2.5 NM past it. Turned on "
+     "from the turn before either way (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -917,9 +923,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {274300113, 1,
-         "began the descent 2.5 NM after the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO 7, "
-         "16000 ft; the same on the code before this session's turn changes. Not traced yet"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

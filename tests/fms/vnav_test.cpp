@@ -85,13 +85,13 @@ class Vnav : public UpdateTest {
     // At 416 kt heading north 1 NM short of W1, where LNAV sequences W2 for
     // a 126 degree turn (right for `side` 1, left for -1) onto a leg of
     // `leg` NM, then a 30 degree turn at W2 (returned).
-    static PlanPoint turning_past_w1_onto(double leg, double side) {
+    static PlanPoint turning_past_w1_onto(double leg, double side, double kt = 416.0) {
         const PlanPoint w0{"W0", 0.0, 10.0};
         const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
         const PlanPoint w2 = offset("W2", w1, 126.0 * side, leg);
         activate({w0, w1, w2, offset("W3", w2, 30.0 * side, 40.0)});
         lnav_engaged = 1;
-        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 416.0;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = kt;
         aircraft_state.map_heading_deg = 0.0;
         at(offset("X", w1, 180.0, 1.0));
         sequenced_to(2);
@@ -1659,19 +1659,24 @@ TEST_F(Vnav, InAReversalEndingNearTheToThePathFallsAsTheTurnIsFlown) {
 // aircraft still turns where LNAV sequences W2 (3 NM short of it, heading
 // toward it): on a 12.5 NM leg it has joined it only past where W2's fly-by
 // arc (96 degrees the other way) leaves it, on an 11 NM leg it ends the
-// turn more than a mile aside. It flies no arc and no join from the turn's
-// end: it turns past W2 from where it sequenced it, on the heading there.
-// The path to W3 falls as the aircraft flies along the turn and runs on
-// through the sequencing (laid as the arc, it fell 5 NM in a pass miles
-// aside of W2, and the descent began that early; flight seed 183000069).
+// turn more than a mile aside; at 450 kt the 12.5 NM leg has no room for
+// the arc at all. It flies no arc and no join from the turn's end: it
+// turns past W2 from where it sequenced it, on the heading there. The path
+// to W3 falls as the aircraft flies along the turn and runs on through the
+// sequencing (laid as the arc, it fell 5 NM in a pass miles aside of W2,
+// and the descent began that early, flight seed 183000069; laid from the
+// leg in where the arc had no room, 5.6 NM, flight seed 274300113).
 TEST_F(Vnav, StillTurningPastTheFromWhereLnavSequencesTheToItTurnsPastTheTo) {
     WptChgDist = 3.0;
     AdjustTurnDistforAngle = 0;
-    for (const double leg : {12.5, 11.0})
+    struct Row {
+        double leg, kt;
+    };
+    for (const Row& row : {Row{12.5, 416.0}, Row{11.0, 416.0}, Row{12.5, 450.0}})
         for (const double side : {1.0, -1.0}) {
-            const PlanPoint w2 = turning_past_w1_onto(leg, side);
+            const PlanPoint w2 = turning_past_w1_onto(row.leg, side, row.kt);
             const std::vector<TurnStep> steps = lateral_path().from_turn.steps;
-            ASSERT_FALSE(steps.empty()) << leg << side;
+            ASSERT_FALSE(steps.empty()) << row.leg << ' ' << row.kt << ' ' << side;
             double last = -1.0, fell_more = 0.0, moved = 0.0;
             bool arc = false, sequenced = false;
             for (std::size_t k = 0; k < steps.size() && !sequenced; ++k) {
@@ -1688,10 +1693,10 @@ TEST_F(Vnav, StillTurningPastTheFromWhereLnavSequencesTheToItTurnsPastTheTo) {
                             std::fabs(std::remainder(course - steps[k].heading, 360.0)) <= 90.0;
                 if (sequenced) sequenced_to(3);
             }
-            ASSERT_TRUE(sequenced) << leg << side;
-            EXPECT_NEAR(path_distance_to(3), last, 0.02) << leg << side;
-            EXPECT_FALSE(arc) << leg << side;
-            EXPECT_LT(fell_more, 0.02) << leg << side;
+            ASSERT_TRUE(sequenced) << row.leg << ' ' << row.kt << ' ' << side;
+            EXPECT_NEAR(path_distance_to(3), last, 0.02) << row.leg << ' ' << row.kt << ' ' << side;
+            EXPECT_FALSE(arc) << row.leg << ' ' << row.kt << ' ' << side;
+            EXPECT_LT(fell_more, 0.02) << row.leg << ' ' << row.kt << ' ' << side;
         }
 }
 

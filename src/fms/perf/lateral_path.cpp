@@ -264,6 +264,20 @@ const TurnStep* sequenced_in_turn(const PathCorner& before, const PathCorner& c)
     return nullptr;
 }
 
+// Corner c turned past from step `seq` of the turn past the place before,
+// where LNAV sequences it still turning: `a` is then the path from there to
+// the fix as the walk measures it (the rest of the turn before, then its leg
+// out).
+void turn_on_from(PathCorner& c, const PathCorner& before, const TurnStep& seq, double radius_nm) {
+    TurnStep start = seq;
+    start.flown = 0.0;
+    step_turn(c, radius_nm, &start);
+    c.a = before.turn_nm - seq.flown + before.out_nm - before.b;
+    c.a_point = seq.at;
+    c.chord = nm_between(c.a_point, c.b_point);
+    c.turned_on = true;
+}
+
 // An arc tightened to this share of the aircraft's turn is still one it
 // holds near enough.
 constexpr double kArcHeldShare = 0.9;
@@ -380,14 +394,8 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
             c.arc.tangent_nm > c.a && !arc_kept &&
             (before->out_nm - before->b < c.arc.tangent_nm || (arc_given_up && !aircraft_on_arc_way(c)))) {
             if (const TurnStep* seq = sequenced_in_turn(*before, c)) {
-                TurnStep start = *seq;
-                start.flown = 0.0;
                 c.arc = FlyByArc{};
-                step_turn(c, step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius, &start);
-                c.a = before->turn_nm - seq->flown + before->out_nm - before->b;
-                c.a_point = seq->at;
-                c.chord = nm_between(c.a_point, c.b_point);
-                c.turned_on = true;
+                turn_on_from(c, *before, *seq, step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius);
                 return c;
             }
             // Whether the turn before still turns there is a near thing the
@@ -421,8 +429,21 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
         // stepped at 587 kt and again at the 525 flown 7 NM short of the
         // fix, its join onto the leg after shrank 9 NM at once and the T/D
         // jumped 2.6 NM behind the aircraft.
+        // So too where the turn past the place before still turns as LNAV
+        // sequences it: from there, on the heading there, as with an arc
+        // given up above (stepped from the leg in, a 115 degree turn at 347
+        // kt fell 5.6 NM short of the one laid at 345 with its arc, and the
+        // T/D jumped behind the aircraft).
         if (dropped) {
-            step_turn(c, step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius);
+            const TurnStep* seq = before != nullptr && before->past_fix() && before->next == corner
+                                      ? sequenced_in_turn(*before, c)
+                                      : nullptr;
+            const double stepped = step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius;
+            if (seq != nullptr) {
+                turn_on_from(c, *before, *seq, stepped);
+                return c;
+            }
+            step_turn(c, stepped);
             return c;
         }
     }
