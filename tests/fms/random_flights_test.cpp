@@ -755,6 +755,12 @@ const FixedSeed kFixedSeeds[] = {
      "taken at the speed flown only 3.5 NM out, the turn fell 20 NM at once and the T/D shown was put "
      "behind the aircraft, the descent begun 5.7 NM past it; a reversal takes it from half its leg out",
      true},
+    {281000235, 1,
+     "an approach chosen at FL200 36 NM from KSEA, the route flying north past the field to GLASR and back "
+     "down the same line: its T/D stood 12 NM behind on the way out, and the checker, reading the point on "
+     "the way back, took the descent begun at once for one 12 NM early; with the end out of reach it is "
+     "behind",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
