@@ -687,7 +687,8 @@ constexpr double kOnLegNm = 0.5;
 // 25 degrees of bank and 450 kt, and the join; a turn steered faster swings
 // farther (FlownPath::reach_nm).
 constexpr double kTurnReachNm = 12.0;
-double along_route(double lat, double lon) {
+// `first_leg`: on the first leg it lies on instead (the way out).
+double along_route(double lat, double lon, bool first_leg = false) {
     double from_origin = 0.0, found = -1.0;
     for (int i = 1; i <= flown_last(); ++i) {
         if (is_unflown(active_plan[i])) continue;
@@ -702,9 +703,10 @@ double along_route(double lat, double lon) {
                              at.along >= -kTurnReachNm && at.along <= std::min(at.leg, kTurnReachNm) &&
                              at.off <= kTurnReachNm;
         if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
-            at.along <= at.leg + kOnLegNm)
+            at.along <= at.leg + kOnLegNm) {
             found = from_origin + std::clamp(at.along, 0.0, at.leg);
-        else if (in_turn)
+            if (first_leg) return found;
+        } else if (in_turn)
             found = -1.0;
         from_origin += at.leg;
     }
@@ -1895,11 +1897,19 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             const bool end_out_of_reach =
                 next != ends.end() &&
                 (altitude - next->altitude) / per_nm > next->along - aircraft_along(route_nm) + kTodPastNm;
-            const bool behind = since_route == 0 ||
-                                (since_route < 180 && !shown_tod_on_way &&
-                                 shown_tod_along < route_nm - distance_to_destination) ||
-                                (end_out_of_reach && tod_behind_passes > 0 &&
-                                 tod_behind_passes <= kTodJumpedPasses);
+            // On legs flown twice (out past the field and back onto its
+            // approach) a T/D behind on the way out reads as one on the way
+            // back: behind all the same where the next end, by the flights'
+            // own reckoning, is out of reach from here.
+            const double straight_along = route_nm - distance_to_destination;
+            const double on_way_out =
+                end_out_of_reach ? along_route(shown_tod_lat, shown_tod_lon, true) : -1.0;
+            const bool behind_on_way_out = on_way_out >= 0.0 && on_way_out < straight_along;
+            const bool behind =
+                since_route == 0 ||
+                (since_route < 180 && !shown_tod_on_way &&
+                 (shown_tod_along < straight_along || behind_on_way_out)) ||
+                (end_out_of_reach && tod_behind_passes > 0 && tod_behind_passes <= kTodJumpedPasses);
             if (!behind) counts.tod_off_nm = std::max(counts.tod_off_nm, d);
             if (d > 10.0 && !behind) faults.push_back(where("began the descent # NM from the pages' T/D", d));
         }

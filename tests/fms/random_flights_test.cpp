@@ -770,6 +770,12 @@ const FixedSeed kFixedSeeds[] = {
      "from that turn; the T/D jumped behind the aircraft and the descent began 2.5 NM past it. Turned on "
      "from the turn before either way (module)",
      true},
+    {281000235, 1,
+     "an approach chosen at FL200 36 NM from KSEA, the route flying north past the field to GLASR and back "
+     "down the same line: its T/D stood 12 NM behind on the way out, and the checker, reading the point on "
+     "the way back, took the descent begun at once for one 12 NM early; with the end out of reach it is "
+     "behind",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
