@@ -1974,13 +1974,18 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                 active_plan[to_waypoint_index].id,
                                 active_plan[to_waypoint_index].flyover == 1},
                                {active_plan[after_to].lat, active_plan[after_to].lon}, turn_radius());
+        // A turn ahead swings out as wide as the speed it is flown at: up to
+        // the descent's from the cruise level, where the T/D lies (one 12.8 NM
+        // from a 135 degree turn near the pole, laid by the pages at 451 kt,
+        // read as passed from a climb at 280).
+        const double reach_radius = std::max(turn_radius(), turn_radius_at(descent_turn_kt(cruise)));
         if (tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && to_waypoint_index >= 1)
             for (int k = away_from_to && from_place >= 1 ? from_place : to_waypoint_index;
                  k <= flown_last() && !turn_tod_ahead; ++k) {
                 double near = 0.0, unused = 0.0;
                 gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &near, &unused);
                 turn_tod_ahead = is_place(active_plan[k]) &&
-                                 near < std::max({kTurnReachNm, turn_reach(k, turn_radius()).nm,
+                                 near < std::max({kTurnReachNm, turn_reach(k, reach_radius).nm,
                                                   widest_reversal_reach_nm(k)}) &&
                                  (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }

@@ -776,6 +776,12 @@ const FixedSeed kFixedSeeds[] = {
      "the way back, took the descent begun at once for one 12 NM early; with the end out of reach it is "
      "behind",
      true},
+    {290000145, 1,
+     "a route typed anew in the air near the pole, climbing through 6200 ft: the pages' T/D lay 12.8 NM from "
+     "TP4 two fixes ahead, in its 135 degree turn laid at 451 kt, off the checker's path at 280 kt and beyond "
+     "its 12 NM reach, so it read as passed and the climb as one past it; a turn's reach is taken at the "
+     "descent's speed from the cruise level (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
