@@ -776,6 +776,11 @@ const FixedSeed kFixedSeeds[] = {
      "the way back, took the descent begun at once for one 12 NM early; with the end out of reach it is "
      "behind",
      true},
+    {302000169, 1,
+     "the T/D shown on the leg out of a 134 degree turn past a fix, 0.85 NM beside the join flown onto it: "
+     "the descent began 1.5 NM short of it along the leg, where the pages measure, read by the checker as "
+     "1.8 NM along its own path; one beside the path on the active leg is judged abeam along that leg",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
