@@ -1843,8 +1843,27 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                     tod_off_path.lat = shown_tod_lat, tod_off_path.lon = shown_tod_lon;
                     tod_off_path.to = to_waypoint_index, tod_off_path.altitude = altitude;
                 } else {
-                    judge_tod(std::fabs(tod_along - track.along), tod_along > track.along, tod_off,
-                              to_waypoint_index, altitude);
+                    // One beside the path on the active leg, the aircraft
+                    // still joining it, is passed abeam along that leg, as
+                    // the pages place it: 0.85 NM beside a join after a
+                    // turn past the FROM, it stood 1.8 NM ahead along the
+                    // path from where the descent began, 1.5 along the leg.
+                    double from_tod = std::fabs(tod_along - track.along);
+                    bool before = tod_along > track.along;
+                    const int from =
+                        to_waypoint_index >= 1 ? previous_place(active_plan, to_waypoint_index) : -1;
+                    if (tod_off > kOnTurnNm && from >= 0) {
+                        const RouteWaypoint &a = active_plan[from], &b = active_plan[to_waypoint_index];
+                        const BesideLeg tod = beside(a, b, shown_tod_lat, shown_tod_lon);
+                        const BesideLeg here = beside(a, b, aircraft_state.plat, aircraft_state.plon);
+                        if (tod.off <= kOnLegNm && tod.along >= 0.0 && tod.along <= tod.leg &&
+                            here.off <= kTurnReachNm && here.along >= 0.0 &&
+                            std::fabs(tod.along - here.along) < from_tod) {
+                            from_tod = std::fabs(tod.along - here.along);
+                            before = tod.along > here.along;
+                        }
+                    }
+                    judge_tod(from_tod, before, tod_off, to_waypoint_index, altitude);
                 }
             }
         }

@@ -782,6 +782,11 @@ const FixedSeed kFixedSeeds[] = {
      "its 12 NM reach, so it read as passed and the climb as one past it; a turn's reach is taken at the "
      "descent's speed from the cruise level (checker)",
      true},
+    {302000169, 1,
+     "the T/D shown on the leg out of a 134 degree turn past a fix, 0.85 NM beside the join flown onto it: "
+     "the descent began 1.5 NM short of it along the leg, where the pages measure, read by the checker as "
+     "1.8 NM along its own path; one beside the path on the active leg is judged abeam along that leg",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -935,6 +940,17 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        {300000019, 1,
+         "level at FL330 past the T/D at TO 3: an example route too short for its cruise, with turns of 121, "
+         "141 and 134 degrees at fixes 3 to 5 on legs of 9 and 11 NM before a 31 NM leg to the field. With "
+         "fix 2 the TO the path from fix 3 to the field is 77.5 NM (51 NM of legs; the corners add 1.9, 13 and "
+         "8.6) and the T/D stands 12 NM short of fix 3; as fix 3 becomes the TO that path grows to 91.8 NM "
+         "(its turn, with no room to join the 9 NM leg after it, adds 26 NM joining on, 13.5 before; the next "
+         "corner adds a 17 NM join of its own, none before; the arcs reckoned at 416 and 392 kt, not 382 and "
+         "364) and the T/D moves 14 NM on, past fix 3. The aircraft flew 74.5 NM from fix 3 to the field, "
+         "3 NM under the first path and 17 under the second, and dived at 430 ft/NM. Module side: the path's "
+         "join past a short leg after the TO's turn (lateral path); the checker's own path, laid at the "
+         "descent's radius past the T/D (6.1 NM, not 6.9), only puts its T/D earlier"},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
