@@ -2333,6 +2333,20 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (!track.path.empty() && hold_count() == 0 && lnav_engaged == 1) {
                 const double crossed = track.path.crossing(active_plan[end->index].id);
                 if (crossed >= track.along) to_end = std::min(to_end, crossed - track.along);
+                // Past the T/D the aircraft slows and turns tighter than at
+                // the level: a turn with no room for its arc at the level's
+                // radius is flown by lower down (a 105 degree turn onto a
+                // 10 NM leg at 14 600 ft, laid past its fix at FL360's 7.8 NM,
+                // read 15 NM more than was flown).
+                const int split = first_place_past(tod_along, end->index);
+                const double split_at = split >= 0 ? track.path.crossing(active_plan[split].id) : -1.0;
+                if (split_at >= track.along) {
+                    const FlownPath low = path_from_aircraft(turn_radius_at(descent_turn_kt(end->altitude)));
+                    const double low_from = low.crossing(active_plan[split].id);
+                    const double low_to = low.crossing(active_plan[end->index].id);
+                    if (low_from >= 0.0 && low_to >= low_from)
+                        to_end = std::min(to_end, split_at - track.along + (low_to - low_from));
+                }
             }
             const double early = to_end - (altitude - end->altitude) / per_nm;
             if (early > 20.0) {

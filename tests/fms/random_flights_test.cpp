@@ -787,6 +787,12 @@ const FixedSeed kFixedSeeds[] = {
      "the descent began 1.5 NM short of it along the leg, where the pages measure, read by the checker as "
      "1.8 NM along its own path; one beside the path on the active leg is judged abeam along that leg",
      true},
+    {303000051, 1,
+     "VNAV engaged in the air at FL360: the checker laid a 105 degree turn onto a 10 NM leg, flown at "
+     "14 600 ft, past its fix at the level's 7.8 NM radius, 15 NM more than LNAV flew, and read the descent "
+     "begun at the pages' T/D 21 NM early; past the T/D its turns are also laid at the descent's speed at the "
+     "end's altitude, the shorter taken (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
