@@ -935,6 +935,17 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        // Two reversals running (TURN about 145 degrees, then KORRY, 2000 ft
+        // "at", about 160): still joining TURN-KORRY aside it, LNAV sequences
+        // KORRY 1.5 NM short heading about 175 and turns left, nearest the
+        // fix 0.8 NM, level at 2000 through the turn, swung 4.3 NM east of
+        // the path laid there, which steers that turn to the right (near
+        // 180 degrees off, the sides part). The track's along stays short
+        // of KORRY's crossing until the path is laid again 5 NM on, and the
+        // crossing is then read at the altitude there (1162 ft). Open:
+        // which side a reversal near 180 degrees turns (LNAV or the path),
+        // and a crossing read on a path the aircraft never reached.
+        {303000047, 1, "a descent \"at\" 2000 ft at a hairpin's fix read 838 ft low", true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
