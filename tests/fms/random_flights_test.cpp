@@ -935,6 +935,14 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        {310000012, 1,
+         "descent 2.5 NM late at FL410: the T/D shown stood 10.3 NM short of TO 5 until the TO came "
+         "within 12 NM (its arc's start plus 2), when the TO's arc went from the profile's speed to the "
+         "speed flown and the T/D jumped 4.1 NM back, behind the aircraft. The profile's speed for the arc "
+         "is its IAS taken as a true speed at the fix's level, lower than where the arc begins: taken at "
+         "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
+         "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
