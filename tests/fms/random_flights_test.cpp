@@ -971,6 +971,14 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "PAKWD-TOPPS-PAKWD, and the T/D lies in PAKWD's 120 degree fly-by arc after the reversal, 0.1 NM off "
          "the checker's path laid at the speed flown; the descent began 14 NM from PAKWD, 2 NM before it "
          "along that path. Not traced further (the arc's speed, profile against flown, is the first suspect)"},
+        {310000012, 1,
+         "descent 2.5 NM late at FL410: the T/D shown stood 10.3 NM short of TO 5 until the TO came "
+         "within 12 NM (its arc's start plus 2), when the TO's arc went from the profile's speed to the "
+         "speed flown and the T/D jumped 4.1 NM back, behind the aircraft. The profile's speed for the arc "
+         "is its IAS taken as a true speed at the fix's level, lower than where the arc begins: taken at "
+         "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
+         "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
