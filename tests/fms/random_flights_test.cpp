@@ -979,6 +979,11 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
          "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
          true},
+        {304000016, 1,
+         "the T/D at FL370 after a hold in the climb: begun at 2900 ft/min, the descent path's distance then "
+         "stood at 103.6 NM for 5 s at 505 kt, its closing fell to 0.76, the path stayed up and VNAV levelled "
+         "119 ft under it (not traced to the corner; also on a0cfb6a8)",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
