@@ -984,6 +984,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "stood at 103.6 NM for 5 s at 505 kt, its closing fell to 0.76, the path stayed up and VNAV levelled "
          "119 ft under it (not traced to the corner; also on a0cfb6a8)",
          true},
+        {311000194, 1, "level at FL400 past the T/D at TO 4; also on a0cfb6a8. Not traced", true},
+        {311000286, 1,
+         "levelled after a hold, 3517 ft above the end of the descent at TO 10; also on a0cfb6a8 (3323 ft "
+         "there). Not traced",
+         true},
+        {312000272, 1, "level at FL330 past the T/D at TO 3; also on a0cfb6a8. Not traced", true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
