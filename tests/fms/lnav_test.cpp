@@ -365,8 +365,9 @@ TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
             },
             18 * 60 * 30);
         ASSERT_TRUE(through) << c.turn;
-        if (c.listed_twice) // both listings passed, and shown so
+        if (c.listed_twice) { // both listings passed, and shown so
             EXPECT_TRUE(!passing_time(active_plan[1]).empty() && !passing_time(active_plan[2]).empty());
+        }
         EXPECT_LT(off_leg_in, 0.05) << c.turn;
         EXPECT_NEAR(nearest, radius * (1.0 / std::cos(radians(c.turn) / 2.0) - 1.0), 0.05 * radius + 0.05)
             << c.turn << " at " << tas << " kt";

@@ -347,7 +347,9 @@ TEST_F(ShortLegsAhead, thePathMeasuresHowFarTheAircraftIsShortOfAPlaceSequencedE
         const ::testing::Message row = ::testing::Message() << "TO " << r.to << ", W" << r.place << ", "
                                                             << r.before_w1 << " NM before W1";
         EXPECT_NEAR(path_short_of(r.place), r.short_nm, 0.05) << row;
-        if (r.place == r.to - 1) EXPECT_NEAR(path_short_of_from(), r.short_nm, 0.05) << row;
+        if (r.place == r.to - 1) {
+            EXPECT_NEAR(path_short_of_from(), r.short_nm, 0.05) << row;
+        }
     }
 }
 
