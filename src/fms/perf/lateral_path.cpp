@@ -439,11 +439,10 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
                                       ? sequenced_in_turn(*before, c)
                                       : nullptr;
             const double stepped = step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius;
-            if (seq != nullptr) {
+            if (seq != nullptr)
                 turn_on_from(c, *before, *seq, stepped);
-                return c;
-            }
-            step_turn(c, stepped);
+            else
+                step_turn(c, stepped);
             return c;
         }
     }
