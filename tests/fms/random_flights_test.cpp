@@ -793,6 +793,12 @@ const FixedSeed kFixedSeeds[] = {
      "begun at the pages' T/D 21 NM early; past the T/D its turns are also laid at the descent's speed at the "
      "end's altitude, the shorter taken (checker)",
      true},
+    {320000257, 1,
+     "VNAV engaged at 5600 ft over a 5300 ft DUWAM 104 NM out, the climb met the descent 9 NM short of it "
+     "at FL310: DUWAM, passed round its 100 degree arc at 341 kt beyond the switching distance, was "
+     "sequenced with no VNAV targets, the descent aimed on at it behind and levelled at 25 801 ft past "
+     "QUEET's 6500; its targets go out where the arc passes it (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -220,7 +220,8 @@ TEST_F(Sequencing, APassingTimeWaitsForTheTurnPastTheFrom) {
 // A right angle at P1 flown on its fly-by arc, whose middle passes P1
 // farther off than the switching distance: P1 is sequenced there, and its
 // passing time stamped at the moment it is (it was never within the
-// distance, and had none).
+// distance, and had none); so are VNAV's targets for it (skipped, a descent
+// went on aiming at P1 behind and levelled far above the next end).
 TEST_F(Sequencing, AToPassedRoundItsArcGetsItsPassingTime) {
     WptChgDist = 0.5;
     WptChgSecs = 0.0;
@@ -234,6 +235,7 @@ TEST_F(Sequencing, AToPassedRoundItsArcGetsItsPassingTime) {
     const std::string& stamped = passing_time(active_plan[1]);
     ASSERT_EQ(stamped.size(), 5u);
     EXPECT_EQ(stamped.substr(0, 2) + stamped.substr(3, 2) + "Z", last_passed_time_text); // as sequenced
+    EXPECT_EQ(vnav_sequencing_to_id, active_plan[1].id);
 }
 
 TEST_F(Sequencing, AWaypointBehindIsSequencedByTheCourseReversalCheck) {

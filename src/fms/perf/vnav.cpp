@@ -468,7 +468,12 @@ void update_toc_tod(int mode) {
 void update_vnav_target_at_sequencing() {
     const int to = to_waypoint_index;
     const int last = flown_last();
-    if (!(switch_distance > distance_to_to_nm) || lnav_engaged != 1 || to >= last || to < 0) return;
+    // A TO passed round a fly-by arc wider than the switching distance (at
+    // speed) is sequenced there too: its targets go out then, or the descent
+    // went on aiming at the fix behind and levelled 19 000 ft above the next.
+    const bool passed_on_arc = lnav_engaged == 1 && to_passed_on_arc();
+    if (!(switch_distance > distance_to_to_nm || passed_on_arc) || lnav_engaged != 1 || to >= last || to < 0)
+        return;
     // Once for each TO: one that stays near (in a hold, turning back onto a
     // gap) is kept after the first pass. On the ground it is looked at again
     // until the aircraft flies, as no target goes out there.
