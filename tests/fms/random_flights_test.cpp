@@ -799,6 +799,13 @@ const FixedSeed kFixedSeeds[] = {
      "sequenced with no VNAV targets, the descent aimed on at it behind and levelled at 25 801 ft past "
      "QUEET's 6500; its targets go out where the arc passes it (module)",
      true},
+    {300000019, 1,
+     "level at FL330 past the T/D: a 120 degree fly-by with no room for its arc on a 9 NM leg out, the T/D "
+     "15 NM before it; as the fix before was sequenced, 56 NM out, its turn was stepped at the 471 kt flown "
+     "in cruise, not the profile's 382, and grew 2.5 NM with a join 12.5 NM longer: the T/D moved 14 NM on. "
+     "The TO's turn with no room for its arc is stepped no faster than its arc is reckoned at (the "
+     "profile's far out, the speed flown near it), nor than flown (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -952,17 +959,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {300000019, 1,
-         "level at FL330 past the T/D at TO 3: an example route too short for its cruise, with turns of 121, "
-         "141 and 134 degrees at fixes 3 to 5 on legs of 9 and 11 NM before a 31 NM leg to the field. With "
-         "fix 2 the TO the path from fix 3 to the field is 77.5 NM (51 NM of legs; the corners add 1.9, 13 and "
-         "8.6) and the T/D stands 12 NM short of fix 3; as fix 3 becomes the TO that path grows to 91.8 NM "
-         "(its turn, with no room to join the 9 NM leg after it, adds 26 NM joining on, 13.5 before; the next "
-         "corner adds a 17 NM join of its own, none before; the arcs reckoned at 416 and 392 kt, not 382 and "
-         "364) and the T/D moves 14 NM on, past fix 3. The aircraft flew 74.5 NM from fix 3 to the field, "
-         "3 NM under the first path and 17 under the second, and dived at 430 ft/NM. Module side: the path's "
-         "join past a short leg after the TO's turn (lateral path); the checker's own path, laid at the "
-         "descent's radius past the T/D (6.1 NM, not 6.9), only puts its T/D earlier"},
         {303000047, 1,
          "a descent \"at\" 2000 ft at KORRY crossed 838 ft low by the checker's reading: two reversals running "
          "(TURN about 145 degrees, then KORRY about 160); still joining TURN-KORRY aside it, LNAV sequences "
@@ -990,12 +986,22 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "stood at 103.6 NM for 5 s at 505 kt, its closing fell to 0.76, the path stayed up and VNAV levelled "
          "119 ft under it (not traced to the corner; also on a0cfb6a8)",
          true},
-        {311000194, 1, "level at FL400 past the T/D at TO 4; also on a0cfb6a8. Not traced", true},
+        {311000194, 1,
+         "level at FL400 past the T/D at TO 4: the module's T/D stood still and the descent began at it, but "
+         "the 148 degree turn past TO 4 was reckoned at 567 kt as the descent began and flown at 645 (the "
+         "aircraft sped up in the descent): the path grew 9.4 NM 36 s into the descent, the T/D laid that much "
+         "late. The speed the turn is reckoned at (profile_arc_kt), not the join",
+         true},
         {311000286, 1,
          "levelled after a hold, 3517 ft above the end of the descent at TO 10; also on a0cfb6a8 (3323 ft "
          "there). Not traced",
          true},
-        {312000272, 1, "level at FL330 past the T/D at TO 3; also on a0cfb6a8. Not traced", true},
+        {312000272, 1,
+         "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "
+         "degrees): at 470 kt LNAV turned away without sequencing TIETN, flew a full circle of 60 NM back onto "
+         "the leg in and sequenced it the second time by, at the same place; the path held the 42 NM reversal "
+         "only. LNAV's sequencing of a reversal of 180 degrees, not the join (not traced further)",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -1898,16 +1898,24 @@ TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne
 // nearness, and reckoned at the speed flown from there the turn grew as the
 // descent sped the aircraft up, its T/D running ahead of the descent. A
 // reversal's takes it from half its shorter leg out (20 NM here), as before.
+// So does a fly-by with no room for its arc on a 4 NM leg out, stepped past
+// its fix (stepped at the cruise speed flown 56 NM out, a 120 degree turn
+// grew 15 NM as its fix became the TO and the T/D moved 14 NM on).
 TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
     struct Row {
         double before; // NM short of the fix
         double out_deg;
         bool flown; // reckoned at the speed flown
+        double w3_nm = 60.0;
     };
-    const Row rows[] = {{12.0, 215.0, false}, {2.0, 215.0, true}, {12.0, 265.0, true}};
+    const Row rows[] = {{12.0, 215.0, false},
+                        {2.0, 215.0, true},
+                        {12.0, 265.0, true},
+                        {30.0, 205.0, false, 4.0},
+                        {2.0, 205.0, true, 4.0}};
     for (const Row& r : rows) {
         const double before = r.before;
-        const PlanPoint w2 = turn_at_w2_ahead(r.out_deg, 60.0, 300.0);
+        const PlanPoint w2 = turn_at_w2_ahead(r.out_deg, r.w3_nm, 300.0);
         const double planned = lateral_path().arc_kt[2];
         sequenced_to(2);
         at(offset("Y", w2, 270.0, before));

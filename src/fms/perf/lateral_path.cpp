@@ -1352,19 +1352,22 @@ const LateralPath& lateral_path() {
             !new_to && made_path.to_arc_off_id != 0 && made_path.to_arc_off_id == p.to_id;
         const bool to_arc_kept =
             !new_to && made_path.to_arc_kept_id != 0 && made_path.to_arc_kept_id == p.to_id;
+        const double to_kt = p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
+                                 ? p.arc_kt[static_cast<std::size_t>(p.to)]
+                                 : flown;
+        // The TO's turn with no room for its arc is stepped no faster than
+        // its arc is reckoned at: the profile's speed far out, where the
+        // aircraft descends and slows before it (stepped at the cruise's
+        // 471 kt 56 NM out, not the 382 planned, a 120 degree turn onto a
+        // 9 NM leg grew 15 NM as the fix before was sequenced, and the T/D
+        // moved 14 NM on). Nor faster than flown: a profile's speed above
+        // it is one the aircraft may never gain at its level.
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner =
-                corner_of(p.to, start, after_to, speed,
-                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
-                              ? p.arc_kt[static_cast<std::size_t>(p.to)]
-                              : flown,
-                          from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr, flown,
-                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0
-                              ? p.arc_kt[static_cast<std::size_t>(p.to)]
-                              : flown,
-                          to_arc_given_up, to_arc_kept,
-                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&
-                              !p.arc_stand_in[static_cast<std::size_t>(p.to)]);
+            p.to_corner = corner_of(p.to, start, after_to, speed, to_kt,
+                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
+                                    std::min(flown, to_kt), to_kt, to_arc_given_up, to_arc_kept,
+                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&
+                                        !p.arc_stand_in[static_cast<std::size_t>(p.to)]);
         if (p.to_corner.turned_on || (to_arc_given_up && p.to_corner.past_fix())) p.to_arc_off_id = p.to_id;
         if (from >= 1 && p.from_corner(from).past_fix() && p.to_corner.arc.exists() &&
             (new_to || to_arc_kept))
