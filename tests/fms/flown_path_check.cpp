@@ -35,6 +35,13 @@ int turn_side(double error) {
     return error < 0.0 || error > 179.0 ? -1 : 1;
 }
 
+// The side a turn toward a point on a leg is taken, `onto` the turn onto
+// the leg's own course abeam the aircraft: nearer straight back than
+// kSideByLegDeg, the shorter turn onto the leg (as above).
+int turn_side(double error, double onto) {
+    return std::fabs(error) < 180.0 - kSideByLegDeg ? (error < 0.0 ? -1 : 1) : turn_side(onto);
+}
+
 // A point beside the line from (lat, lon) along `course`: NM along it and
 // to its right.
 struct Beside {
@@ -244,7 +251,7 @@ FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, 
         if (std::fabs(error) <= 150.0) {
             side = 0;
         } else {
-            if (side == 0) side = turn_side(error);
+            if (side == 0) side = turn_side(error, wrap180(course_abeam(b, c, me.along) - s.heading));
             if ((error < 0.0 ? -1 : 1) != side) error += side * 360.0;
         }
         s.at_end = me.along >= out.nm - 0.5;

@@ -61,6 +61,10 @@
 //          path laid within kPastFromNm of its fix, or the fix sequenced:
 //          a fly-by with no room for its arc is sequenced as far out as
 //          kFlyBySwitchNm, however short the leg in): from the aircraft.
+//   side:  a turn steered for a point is taken the shorter way round to it;
+//          nearer straight back than kSideByLegDeg, the shorter way onto
+//          the leg's own course abeam the aircraft; within a degree of
+//          straight back (LNAV's bug holds whole degrees) to the left.
 //   end:   the last entry is flown to.
 //   again: a fix listed again where the one before it stands (a leg of no
 //          length) is that place: crossed with it, its turn the one from
@@ -85,6 +89,7 @@ inline constexpr double kArcHeldShare = 0.9;
 inline constexpr double kJoinAsideNm = 1.0;
 inline constexpr double kTurnOntoLegNm = 20.0;
 inline constexpr double kHeadingAwayDeg = 90.0;
+inline constexpr double kSideByLegDeg = 5.0;
 
 class FlownPath {
   public:

@@ -816,6 +816,11 @@ constexpr int kTodJumpedPasses = 2;
 // flies a turn the checker lays otherwise (widened as the climb speeds it up
 // after the path was laid): the T/D is judged on the aircraft's own track.
 constexpr double kTrackOffPathNm = 1.0;
+// A fix's crossing read with the aircraft this far off the checker's path
+// (kTrackOffPathNm) is read on the aircraft's own track instead: the altitude
+// where it passed nearest the fix (a turn laid the other way round than
+// flown was read 5 NM on, where the aircraft came back near the path: 1162
+// ft, the aircraft level at 2000 past the fix).
 // The path is laid again once the aircraft's turn radius has changed by
 // this share since it was laid.
 constexpr double kRelayRadiusShare = 0.01;
@@ -1480,6 +1485,10 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     bool path_due = true;
     int path_to = -1;
     std::map<int, double> crossed_ft;
+    // Each fix ahead on the path: how near the aircraft has passed it, and
+    // its altitude there.
+    std::map<int, std::pair<double, double>> nearest_pass;
+    double off_was = 0.0;
     RouteWaypoint hold_fix; // the TO when the pilot's hold was armed
     double along_was = 0.0, altitude_was = 0.0;
     bool left_hold = false, level_after_hold_reported = false, tod_path_reported = false;
@@ -1790,14 +1799,27 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);
             counts.path_off_nm = std::max(counts.path_off_nm, track.off);
-            for (const auto& [id, along] : track.path.crossings())
-                if (along <= track.along && crossed_ft.count(id) == 0)
-                    crossed_ft[id] =
-                        altitude_was +
-                        (altitude - altitude_was) *
-                            std::clamp((along - along_was) / std::max(1e-6, track.along - along_was), 0.0,
-                                       1.0);
-            along_was = track.along, altitude_was = altitude;
+            const bool off_path = std::max(track.off, off_was) > kTrackOffPathNm;
+            for (const auto& [id, along] : track.path.crossings()) {
+                if (crossed_ft.count(id) != 0) continue;
+                int k = 0;
+                while (k <= last && active_plan[k].id != id)
+                    ++k;
+                if (k > last) continue;
+                double nm = 0.0, unused_course = 0.0;
+                gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[k].lat,
+                               active_plan[k].lon, &nm, &unused_course);
+                auto near = nearest_pass.try_emplace(id, nm, altitude).first;
+                if (nm < near->second.first) near->second = {nm, altitude};
+                if (along > track.along) continue;
+                crossed_ft[id] =
+                    off_path ? near->second.second
+                             : altitude_was + (altitude - altitude_was) *
+                                                  std::clamp((along - along_was) /
+                                                                 std::max(1e-6, track.along - along_was),
+                                                             0.0, 1.0);
+            }
+            along_was = track.along, altitude_was = altitude, off_was = track.off;
             const bool tod_shown_before = shown_tod_lat != 0.0 || shown_tod_lon != 0.0;
             const int since_change = std::min(passes_since_choice, passes_since_retyped);
             if (vnav_engaged == 1 && tod_was == 0 && vnav_phase == VnavPhase::Descent && tod_shown_before &&

@@ -806,6 +806,15 @@ const FixedSeed kFixedSeeds[] = {
      "The TO's turn with no room for its arc is stepped no faster than its arc is reckoned at (the "
      "profile's far out, the speed flown near it), nor than flown (module)",
      true},
+    {303000047, 1,
+     "a descent \"at\" 2000 ft at KORRY read 838 ft low: two reversals running (TURN about 145 degrees, "
+     "KORRY about 160), KORRY sequenced 1.4 NM from it, 0.3 NM beside its leg out, heading 175 back down it. "
+     "The point steered for lay 179.9 degrees round for LNAV (left, the tie) and 179.0 for the module's path "
+     "and the checker (right); the leg was 174 left. Nearer straight back than 5 degrees the shorter turn "
+     "onto the leg's course decides, in LNAV's bug, the lateral path and the checker (module, checker); a "
+     "crossing read with the aircraft more than 1 NM off the checker's path is read where the aircraft "
+     "passed nearest the fix (read 5 NM on at 1162 ft, level at 2000 past it) (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -959,15 +968,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {303000047, 1,
-         "a descent \"at\" 2000 ft at KORRY crossed 838 ft low by the checker's reading: two reversals running "
-         "(TURN about 145 degrees, then KORRY about 160); still joining TURN-KORRY aside it, LNAV sequences "
-         "KORRY 1.5 NM short heading about 175 and turns left, 0.8 NM from the fix, level at 2000 ft through the "
-         "turn, swung 4.3 NM east of the checker's path, which steers that turn right (near 180 degrees off the "
-         "sides part: LNAV measures the heading it commands, the checker the course to a point on the next "
-         "leg). The track's along stays short of KORRY's crossing until the path is laid again 5 NM on, and "
-         "the crossing is read at the altitude there (1162 ft). Open: which side is right, and a crossing read "
-         "on a path the aircraft never reached"},
         {305000294, 1,
          "began the descent 1.9 NM before the pages' T/D at TO 4 (PAKWD), FL380: the route doubles back "
          "PAKWD-TOPPS-PAKWD, and the T/D lies in PAKWD's 120 degree fly-by arc after the reversal, 0.1 NM off "

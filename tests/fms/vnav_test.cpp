@@ -9,6 +9,7 @@
 #include "data/module_settings.h"
 #include "fms/guidance/hold_racetrack.h"
 #include "fms/guidance/lateral_guidance.h"
+#include "fms/guidance/lnav.h"
 #include "fms/guidance/route_progress.h"
 #include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
@@ -25,6 +26,7 @@
 #include "fms/plan/plan_edit.h"
 #include "fms/plan/plan_legs.h"
 #include "fms/plan/vertical_state.h"
+#include "fms/sequencing.h"
 #include "fms/units/cdu_text.h"
 #include "plan_builder.h"
 #include "turn_then_line.h"
@@ -1082,6 +1084,37 @@ TEST_F(Vnav, AReversalWithinADegreeOfStraightBackTurnsLeftAsLnavBreaksTheTie) {
         ASSERT_TRUE(c.past_fix() && c.steps.size() > 20) << r.out_course;
         const double turned = fold_degrees_180(c.steps[20].heading - c.steps[0].heading);
         EXPECT_EQ(turned < 0.0 ? -1 : 1, r.side) << r.out_course << ": " << turned;
+    }
+    // Sequenced, 1.4 NM up a leg out running straight back up the leg in and
+    // 0.3 NM beside it, heading nearly back at W1: the point steered for lies
+    // 178.3 degrees round one way, the leg 176 the other. The shorter turn
+    // onto the leg is taken, by the bug and by the path alike (LNAV read the
+    // point 179.9 off and the path 179.0, and the two turned opposite ways).
+    const struct {
+        double east, heading;
+        int side;
+    } beside[] = {{0.3, 176.0, -1}, {-0.3, 184.0, 1}};
+    for (const auto& r : beside) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 180.0, 40.0);
+        const PlanPoint w2 = offset("W2", w1, 0.0, 30.0);
+        activate({w0, w1, w2, offset("W3", w2, 90.0, 30.0)});
+        at(offset("X", offset("A", w1, 0.0, 1.4), 90.0, r.east));
+        aircraft_state.map_heading_deg = aircraft_state.heading_deg = r.heading;
+        aircraft_state.magvar = 0.0;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 250.0;
+        sequenced_to(2);
+        set_to_position(GeoPosition{w2.lat, w2.lon});
+        update_leg_geometry();
+        steer_lnav();
+        aircraft_state.snap_token_106 = 1;
+        last_heading_bug_sent = 999;
+        output_heading_bug();
+        EXPECT_EQ(fold_degrees_180(last_heading_bug_sent - r.heading) < 0.0 ? -1 : 1, r.side)
+            << r.heading << " bug " << last_heading_bug_sent;
+        const std::vector<TurnStep>& steps = lateral_path().from_turn.steps;
+        ASSERT_GT(steps.size(), 20u) << r.heading;
+        EXPECT_EQ(fold_degrees_180(steps[20].heading - steps[0].heading) < 0.0 ? -1 : 1, r.side) << r.heading;
     }
 }
 

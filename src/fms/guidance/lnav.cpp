@@ -38,9 +38,16 @@ double heading_to(const GeoPosition& p) {
     return magnetic_heading(course);
 }
 
+// The command last given, and the course (magnetic) of the way it steers
+// onto where the aircraft stands abeam it: a command straight at a point is
+// its own way.
+double way_command = 0.0, way_course = 0.0;
+
 // A non-finite command (degenerate geometry) keeps the last one.
-void command(double heading) {
-    if (std::isfinite(heading)) lnav_heading_command = heading;
+void command(double heading, double way = NAN) {
+    if (!std::isfinite(heading)) return;
+    lnav_heading_command = way_command = heading;
+    way_course = std::isfinite(way) ? way : heading;
 }
 
 bool in_hold_pattern() {
@@ -144,7 +151,13 @@ void steer_on_leg(const FlyByArc* arc) {
     // it would fly straight to the TO for many miles beside the leg.
     const bool turning_onto_leg = turning_onto_to_leg() && cross_track_nm < kTurnOntoLegReachNm;
     if (to_waypoint_index <= active_plan_last && (cross_track_nm < kInterceptWithinNm || turning_onto_leg)) {
-        if (intercept_armed == 1) command(heading_to(steer_point));
+        if (intercept_armed == 1 && to_waypoint_index >= 0) {
+            const RouteWaypoint& to = active_plan[to_waypoint_index];
+            command(heading_to(steer_point),
+                    magnetic_heading(gc_course_abeam(from.lat, from.lon, to.lat, to.lon, a.plat, a.plon)));
+        } else if (intercept_armed == 1) {
+            command(heading_to(steer_point));
+        }
     } else if (cross_track_nm >= kInterceptWithinNm && intercept_armed == 1) {
         intercept_armed = 0; // too far off: straight to the TO waypoint until the next sequencing
     }
@@ -168,10 +181,12 @@ double bug_command(double command, double heading) {
         bug_lead_side = 0;
         return command;
     }
-    // Near opposite (a whole-degree bug held on a leg whose reversal runs
-    // straight back) is a tie: the lateral path breaks it to the left, and
-    // so must the bug, or the aircraft turns the mirror of that path.
-    if (bug_lead_side == 0) bug_lead_side = reversal_side(turn);
+    // Near opposite, the side is the one the lateral path takes (the shorter
+    // turn onto the way steered for; straight back, a tie, to the left), or
+    // the aircraft turns the mirror of that path.
+    if (bug_lead_side == 0)
+        bug_lead_side =
+            reversal_side(turn, fold_degrees_180((command == way_command ? way_course : command) - heading));
     const double led = fold_degrees_360(heading + bug_lead_side * kBugLeadMostDeg);
     return led < 0.5 ? led + 360.0 : led;
 }

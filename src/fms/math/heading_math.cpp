@@ -57,6 +57,16 @@ int reversal_side(double turn_deg) {
     return turn < 0.0 || turn > 180.0 - kTieDeg ? -1 : 1;
 }
 
+int reversal_side(double turn_deg, double onto_way_deg) {
+    // 0.3 NM beside a leg out running back up the leg in, LNAV read its
+    // point 179.9 right of the heading and the path 179.0; the leg lay 174
+    // left, and the two turned opposite ways.
+    constexpr double kNearStraightBackDeg = 5.0;
+    const double turn = fold_degrees_180(turn_deg);
+    if (std::fabs(turn) < 180.0 - kNearStraightBackDeg) return turn < 0.0 ? -1 : 1;
+    return reversal_side(onto_way_deg);
+}
+
 double fold_degrees_360(double degrees) {
     if (!std::isfinite(degrees)) return 360.0;
     double r = std::fmod(degrees, 360.0);

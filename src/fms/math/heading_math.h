@@ -29,6 +29,12 @@ int heading_bug_value(double command, int sent);
 // (the bug holds whole degrees, and a course short of a degree reads 360),
 // broken to the left, so that LNAV and every path laid for it turn alike.
 int reversal_side(double turn_deg);
+// A turn toward a point steered for on a way (a leg), `onto_way_deg` the
+// turn onto that way's own course where the aircraft stands abeam it:
+// within a few degrees of straight back the point's side is a near thing
+// (its course moves a degree with where along the way it is reckoned), so
+// the shorter turn onto the way decides, a tie as above.
+int reversal_side(double turn_deg, double onto_way_deg);
 
 // An angle folded into (-180, 180]: how far b lies clockwise of a is
 // fold_degrees_180(b - a), whatever side of north either lies.

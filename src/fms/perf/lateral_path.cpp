@@ -166,11 +166,15 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         double wanted = wrapped(steer_course - t.heading);
         // Past a reversal's tail the point keeps the side turned (as LNAV
         // leads the bug), not the shorter way back.
-        // A reversal straight back turns the side LNAV breaks that tie.
+        // Near straight back, the side LNAV takes: the shorter turn onto
+        // the leg where it stands abeam it.
         if (std::fabs(wanted) <= kLeadKeptDeg) {
             side = 0;
         } else {
-            if (side == 0) side = reversal_side(wanted);
+            if (side == 0)
+                side = reversal_side(
+                    wanted, wrapped(gc_course_abeam(fix.lat, fix.lon, end.lat, end.lon, t.at.lat, t.at.lon) -
+                                    t.heading));
             if ((wanted < 0.0 ? -1 : 1) != side) wanted += side * 360.0;
         }
         if (s.along >= out_nm || (s.off < kEstablishedOffNm && std::fabs(wanted) < kEstablishedDeg) ||
