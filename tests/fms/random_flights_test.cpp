@@ -793,6 +793,14 @@ const FixedSeed kFixedSeeds[] = {
      "begun at the pages' T/D 21 NM early; past the T/D its turns are also laid at the descent's speed at the "
      "end's altitude, the shorter taken (checker)",
      true},
+    {304000016, 1,
+     "the T/D at FL370 in a 180 degree reversal past a fix, the TO's 84 degree turn turned on from it and "
+     "both reckoned at the speed flown, rising a knot a pass as the descent began (503 to 559 kt): the "
+     "path made anew each pass longer by about what the aircraft flew, inside the easing, stood at 103.6 NM, "
+     "the closing fell to 0.76 and VNAV levelled under the path. A path made anew longer by any amount "
+     "lays the rest of the descent over it from where it stands, and the closing weighs what was flown "
+     "(module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -979,15 +987,16 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
          "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
          true},
-        {304000016, 1,
-         "the T/D at FL370 after a hold in the climb: begun at 2900 ft/min, the descent path's distance then "
-         "stood at 103.6 NM for 5 s at 505 kt, its closing fell to 0.76, the path stayed up and VNAV levelled "
-         "119 ft under it (not traced to the corner; also on a0cfb6a8)",
-         true},
         {311000194, 1, "level at FL400 past the T/D at TO 4; also on a0cfb6a8. Not traced", true},
         {311000286, 1,
          "levelled after a hold, 3517 ft above the end of the descent at TO 10; also on a0cfb6a8 (3323 ft "
-         "there). Not traced",
+         "there). Not the path standing still: out of a hold at GORGE left at 9754 ft the path, laid "
+         "through the aircraft over 70 NM, needs less than the least rate (800 ft/min); the descent under "
+         "way at that rate runs under it. The target at KPDX was the field + 200 ft (an EXEC's rule), at "
+         "SAUVI's sequencing the field: the held rate taken as another target's, the descent counted as not "
+         "under way and waited level at 3532 ft until the least rate was needed 19 NM out. Kept under way "
+         "there, it ran down to the field 20 NM out. Open: what a path out of a hold flatter than the least "
+         "rate flies",
          true},
         {312000272, 1, "level at FL330 past the T/D at TO 3; also on a0cfb6a8. Not traced", true},
     };
