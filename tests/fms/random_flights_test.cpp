@@ -990,13 +990,15 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {311000194, 1, "level at FL400 past the T/D at TO 4; also on a0cfb6a8. Not traced", true},
         {311000286, 1,
          "levelled after a hold, 3517 ft above the end of the descent at TO 10; also on a0cfb6a8 (3323 ft "
-         "there). Not the path standing still: out of a hold at GORGE left at 9754 ft the path, laid "
-         "through the aircraft over 70 NM, needs less than the least rate (800 ft/min); the descent under "
-         "way at that rate runs under it. The target at KPDX was the field + 200 ft (an EXEC's rule), at "
-         "SAUVI's sequencing the field: the held rate taken as another target's, the descent counted as not "
-         "under way and waited level at 3532 ft until the least rate was needed 19 NM out. Kept under way "
-         "there, it ran down to the field 20 NM out. Open: what a path out of a hold flatter than the least "
-         "rate flies",
+         "there). Not the path standing still: the hold at GORGE left level at 9754 ft, the path laid over "
+         "the 36 NM of HHOOD-GRSHM-KPDX and the descent begun at 1200 ft/min; three passes on a longer "
+         "arrival (LAVVA-SAUVI, 73.7 NM with the reversal back) came in while turning back, where the path "
+         "runs on by what is flown; out of the turn it was laid through the aircraft over 70 NM, flatter "
+         "than the least rate (800 ft/min), and the descent under way ran under it at that rate. The target "
+         "at KPDX was the field + 200 ft (an EXEC's rule), at SAUVI's sequencing the field: the held rate "
+         "taken as another target's, the descent counted as not under way and waited level at 3532 ft "
+         "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
+         "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
          true},
         {312000272, 1, "level at FL330 past the T/D at TO 3; also on a0cfb6a8. Not traced", true},
     };
