@@ -465,8 +465,8 @@ void update_descent_path() {
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;
-        } else if ((descent_path_turning_back && distance > kept + kPathEasingNm) ||
-                   (path_anew && distance > kept)) {
+        } else if ((descent_path_turning_back || path_anew) &&
+                   distance > kept + (path_anew && kept > 0.0 ? 0.0 : kPathEasingNm)) {
             // Out of a turn back flown wider than the path reckoned (a sharp
             // one at speed, up high): more is still to fly than the path
             // kept. The rest of the descent is laid over that from where the
@@ -482,7 +482,9 @@ void update_descent_path() {
             // descent began, 503 to 559 kt): eased up to, the measure fell
             // 0.8 NM while the aircraft flew 3.6, and VNAV levelled under
             // the path. The aircraft closed by what it flew, as the closing
-            // weighs it.
+            // weighs it. Not a path run out already: laid over nothing, it
+            // went back up to the T/D's altitude and VNAV levelled 750 ft
+            // above the end.
             descent_path_span_nm *= distance / std::max(kept, kPathEasingNm);
             closed = kept;
         } else {
