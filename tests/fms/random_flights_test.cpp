@@ -815,6 +815,14 @@ const FixedSeed kFixedSeeds[] = {
      "crossing read with the aircraft more than 1 NM off the checker's path is read where the aircraft "
      "passed nearest the fix (read 5 NM on at 1162 ft, level at 2000 past it) (checker)",
      true},
+    {304000016, 1,
+     "the T/D at FL370 in a 180 degree reversal past a fix, the TO's 84 degree turn turned on from it and "
+     "both reckoned at the speed flown, rising a knot a pass as the descent began (503 to 559 kt): the "
+     "path made anew each pass longer by about what the aircraft flew, inside the easing, stood at 103.6 NM, "
+     "the closing fell to 0.76 and VNAV levelled under the path. A path made anew longer by any amount "
+     "lays the rest of the descent over it from where it stands, and the closing weighs what was flown "
+     "(module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -981,11 +989,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
          "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
          true},
-        {304000016, 1,
-         "the T/D at FL370 after a hold in the climb: begun at 2900 ft/min, the descent path's distance then "
-         "stood at 103.6 NM for 5 s at 505 kt, its closing fell to 0.76, the path stayed up and VNAV levelled "
-         "119 ft under it (not traced to the corner; also on a0cfb6a8)",
-         true},
         {311000194, 1,
          "level at FL400 past the T/D at TO 4: the module's T/D stood still and the descent began at it, but "
          "the 148 degree turn past TO 4 was reckoned at 567 kt as the descent began and flown at 645 (the "
@@ -994,7 +997,15 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          true},
         {311000286, 1,
          "levelled after a hold, 3517 ft above the end of the descent at TO 10; also on a0cfb6a8 (3323 ft "
-         "there). Not traced",
+         "there). Not the path standing still: the hold at GORGE left level at 9754 ft, the path laid over "
+         "the 36 NM of HHOOD-GRSHM-KPDX and the descent begun at 1200 ft/min; three passes on a longer "
+         "arrival (LAVVA-SAUVI, 73.7 NM with the reversal back) came in while turning back, where the path "
+         "runs on by what is flown; out of the turn it was laid through the aircraft over 70 NM, flatter "
+         "than the least rate (800 ft/min), and the descent under way ran under it at that rate. The target "
+         "at KPDX was the field + 200 ft (an EXEC's rule), at SAUVI's sequencing the field: the held rate "
+         "taken as another target's, the descent counted as not under way and waited level at 3532 ft "
+         "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
+         "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
          true},
         {312000272, 1,
          "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "

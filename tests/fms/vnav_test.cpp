@@ -650,8 +650,9 @@ TEST_F(Vnav, SummarySkipsDiscontinuitiesAndFollowsTheDescentPath) {
 // before its end) is laid on from within the easing of its end (eased up
 // pass by pass, it rose back to the T/D's altitude). Elsewhere the distance
 // eases onto the measure, unless the turn past the FROM was just stepped
-// anew from the aircraft, longer (eased onto it, the path stood while the
-// aircraft flew on and VNAV levelled under it). Down 6000 ft over 19.5 NM;
+// anew from the aircraft, longer by however little (eased onto it, the path
+// stood while the aircraft flew on and VNAV levelled under it: by 0.02 NM a
+// pass, the turns ahead reckoned at a speed rising). Down 6000 ft over 19.5 NM;
 // the aircraft 9.75 NM along, more to fly than kept.
 TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
     struct Row {
@@ -663,6 +664,7 @@ TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
         {true, false, 0.0, 9.75, 4000.0 + 6000.0 * kPathEasingNm / 19.5},
         {false, false, 7.75, 7.75 + kPathEasingNm, 4000.0 + 6000.0 * (7.75 + kPathEasingNm) / 19.5},
         {false, true, 7.75, 9.75, 4000.0 + 6000.0 * 7.75 / 19.5},
+        {false, true, 9.73, 9.75, 4000.0 + 6000.0 * 9.73 / 19.5},
     };
     for (const Row& r : rows) {
         const std::vector<PlanPoint> p = descent_to_entry_3();

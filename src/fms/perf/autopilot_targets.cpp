@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -416,6 +417,7 @@ void update_descent_path() {
     // field; its T/D 60 NM ahead keeps the path level up to it.
     if (in_pattern) descent_path_after_hold = false;
     double flown = 0.0; // since the pass before, along the same path
+    double closed = std::numeric_limits<double>::infinity(); // the distance closed to, where not the measure
     const int target_id = target >= 0 ? active_plan[target].id : 0;
     if (descent_path_distance_nm < 0.0 || descent_path_target != target ||
         descent_path_target_id != target_id) {
@@ -463,7 +465,8 @@ void update_descent_path() {
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;
-        } else if ((descent_path_turning_back || path_anew) && distance > kept + kPathEasingNm) {
+        } else if ((descent_path_turning_back || path_anew) &&
+                   distance > kept + (path_anew && kept > 0.0 ? 0.0 : kPathEasingNm)) {
             // Out of a turn back flown wider than the path reckoned (a sharp
             // one at speed, up high): more is still to fly than the path
             // kept. The rest of the descent is laid over that from where the
@@ -473,8 +476,17 @@ void update_descent_path() {
             // end) stands at its end, and is laid on from within the easing
             // of it. So where the path was made anew longer than it kept:
             // eased up to it, the path rose over the aircraft just begun down
-            // and VNAV levelled for a pass or two.
+            // and VNAV levelled for a pass or two. So too made anew pass
+            // after pass a little longer, each step inside the easing (the
+            // turns ahead reckoned at a speed rising a knot a pass as the
+            // descent began, 503 to 559 kt): eased up to, the measure fell
+            // 0.8 NM while the aircraft flew 3.6, and VNAV levelled under
+            // the path. The aircraft closed by what it flew, as the closing
+            // weighs it. Not a path run out already: laid over nothing, it
+            // went back up to the T/D's altitude and VNAV levelled 750 ft
+            // above the end.
             descent_path_span_nm *= distance / std::max(kept, kPathEasingNm);
+            closed = kept;
         } else {
             distance = std::clamp(distance, kept - kPathEasingNm, kept + kPathEasingNm);
         }
@@ -493,7 +505,7 @@ void update_descent_path() {
     if (descent_path_held || turning_back)
         descent_path_closing = 1.0;
     else
-        weigh_closing(descent_path_distance_nm, std::max(0.0, distance), flown);
+        weigh_closing(descent_path_distance_nm, std::max(0.0, std::min(distance, closed)), flown);
     descent_path_distance_nm = std::max(0.0, distance);
     descent_path_lat = a.plat;
     descent_path_lon = a.plon;
