@@ -806,6 +806,12 @@ const FixedSeed kFixedSeeds[] = {
      "The TO's turn with no room for its arc is stepped no faster than its arc is reckoned at (the "
      "profile's far out, the speed flown near it), nor than flown (module)",
      true},
+    {317000182, 1,
+     "the T/D at 3600 ft in a 143 degree turn past SEBAR onto MALLE, 0.45 NM beside the checker's turn: VNAV "
+     "began down 1.5 NM before it along LNAV's path, read by the checker as 1.7 along its own; the track "
+     "flown passed within 0.03 NM of it 1.35 NM on. One ahead beside the path that the path's reading "
+     "misses is looked for on the track flown (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1001,6 +1007,15 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "degrees): at 470 kt LNAV turned away without sequencing TIETN, flew a full circle of 60 NM back onto "
          "the leg in and sequenced it the second time by, at the same place; the path held the 42 NM reversal "
          "only. LNAV's sequencing of a reversal of 180 degrees, not the join (not traced further)",
+         true},
+        {316000175, 1,
+         "descent 2.8 NM late at FL410, the T/D 0.9 NM into a 145 degree turn past TP4: the TO's turn was "
+         "reckoned at the profile's 592 kt (the descent's 337 kt at the fix's level) until 3.5 NM out (its "
+         "switching distance plus 2), then at the 525 kt flown in cruise: 12 NM shorter, the path 7.2 NM "
+         "shorter, and the T/D jumped 2.8 NM behind the aircraft, which then flew the turn at 570 to 657 kt "
+         "speeding up for the descent. The TO's turn speed, profile's against flown (the arc's speed, "
+         "as 310000012). Reckoned near the turn at the faster of the two, the seed flies clean (not run "
+         "through the suite)",
          true},
     };
     FlightCounts counts;
