@@ -1014,8 +1014,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "switching distance plus 2), then at the 525 kt flown in cruise: 12 NM shorter, the path 7.2 NM "
          "shorter, and the T/D jumped 2.8 NM behind the aircraft, which then flew the turn at 570 to 657 kt "
          "speeding up for the descent. The TO's turn speed, profile's against flown (the arc's speed, "
-         "as 310000012). Reckoned near the turn at the faster of the two, the seed flies clean (not run "
-         "through the suite)",
+         "as 310000012; 266000027 is this at a reversal). Reckoned near the turn at the faster of the two, "
+         "the seed flies clean but 266000027 levels past its T/D and a row of the table of turns of every "
+         "angle (VNAV flight) flies 0.7 NM more to the approach fix than the path laid: not landed",
          true},
     };
     FlightCounts counts;
