@@ -1885,7 +1885,21 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                             before = tod.along > here.along;
                         }
                     }
-                    judge_tod(from_tod, before, tod_off, to_waypoint_index, altitude);
+                    // One ahead, off the path (on a turn past a fix the
+                    // checker lays otherwise than LNAV flies it), that the
+                    // path's reading misses is looked for on the aircraft's
+                    // own track: 0.45 NM beside the checker's turn past a
+                    // fix at 205 kt it read 1.7 NM ahead, and the track
+                    // flown passed within 0.03 NM of it 1.35 NM from where
+                    // the descent began.
+                    if (from_tod > kTodNm && before && tod_off > kOnTurnNm) {
+                        tod_off_path = {};
+                        tod_off_path.on = true;
+                        tod_off_path.lat = shown_tod_lat, tod_off_path.lon = shown_tod_lon;
+                        tod_off_path.to = to_waypoint_index, tod_off_path.altitude = altitude;
+                    } else {
+                        judge_tod(from_tod, before, tod_off, to_waypoint_index, altitude);
+                    }
                 }
             }
         }

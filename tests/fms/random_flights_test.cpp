@@ -823,6 +823,12 @@ const FixedSeed kFixedSeeds[] = {
      "lays the rest of the descent over it from where it stands, and the closing weighs what was flown "
      "(module)",
      true},
+    {317000182, 1,
+     "the T/D at 3600 ft in a 143 degree turn past SEBAR onto MALLE, 0.45 NM beside the checker's turn: VNAV "
+     "began down 1.5 NM before it along LNAV's path, read by the checker as 1.7 along its own; the track "
+     "flown passed within 0.03 NM of it 1.35 NM on. One ahead beside the path that the path's reading "
+     "misses is looked for on the track flown (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1016,6 +1022,16 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "degrees): at 470 kt LNAV turned away without sequencing TIETN, flew a full circle of 60 NM back onto "
          "the leg in and sequenced it the second time by, at the same place; the path held the 42 NM reversal "
          "only. LNAV's sequencing of a reversal of 180 degrees, not the join (not traced further)",
+         true},
+        {316000175, 1,
+         "descent 2.8 NM late at FL410, the T/D 0.9 NM into a 145 degree turn past TP4: the TO's turn was "
+         "reckoned at the profile's 592 kt (the descent's 337 kt at the fix's level) until 3.5 NM out (its "
+         "switching distance plus 2), then at the 525 kt flown in cruise: 12 NM shorter, the path 7.2 NM "
+         "shorter, and the T/D jumped 2.8 NM behind the aircraft, which then flew the turn at 570 to 657 kt "
+         "speeding up for the descent. The TO's turn speed, profile's against flown (the arc's speed, "
+         "as 310000012; 266000027 is this at a reversal). Reckoned near the turn at the faster of the two, "
+         "the seed flies clean but 266000027 levels past its T/D and a row of the table of turns of every "
+         "angle (VNAV flight) flies 0.7 NM more to the approach fix than the path laid: not landed",
          true},
     };
     FlightCounts counts;
