@@ -1017,6 +1017,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
          "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
          true},
+        {327000008, 1,
+         "began the descent 2.7 NM before the pages' T/D at TO 7, FL330 (the T/D on the flown path); fresh "
+         "from range 327M, also before this session's module changes. Not traced",
+         true},
         {312000272, 1,
          "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "
          "degrees): at 470 kt LNAV turned away without sequencing TIETN, flew a full circle of 60 NM back onto "
