@@ -505,18 +505,12 @@ TEST_F(Lnav, TurnsAtTheToOffTheLineItFliesStraightToIt) {
 namespace {
 
 // A fly-by arc past the turn after the TO's is reckoned at the true airspeed
-// the profile made last has the aircraft fly at its fix, at the profile's
-// altitude where the arc begins where that is higher (coming down to the
-// fix); one reckoned anew that moves its radius by less than a few per cent
-// is kept.
+// the profile made last has the aircraft fly at its fix; one reckoned anew
+// that moves its radius by less than a few per cent is kept.
 TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
     struct Case {
         double ias, altitude_ft, kept_ias; // kept_ias: reckoned anew, the radius stays
-        double begins_ft = 0.0;            // the profile's where the arc begins (0: not laid)
-    } cases[] = {{250.0, 10000.0, 252.0},
-                 {300.0, 35000.0, 303.0},
-                 {200.0, 3000.0, 201.0},
-                 {250.0, 10000.0, 252.0, 16000.0}};
+    } cases[] = {{250.0, 10000.0, 252.0}, {300.0, 35000.0, 303.0}, {200.0, 3000.0, 201.0}};
     for (const Case& c : cases) {
         const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
         const PlanPoint p2 = offset("P2", p1, 60.0, 40.0);
@@ -536,15 +530,8 @@ TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
         vertical_profile.entries.resize(5);
         for (int i = 0; i < 5; ++i)
             vertical_profile.entries[static_cast<std::size_t>(i)].id = active_plan[i].id;
-        vertical_profile.path.clear();
-        vertical_profile.level_ft = 0.0;
-        if (c.begins_ft > 0.0) {
-            vertical_profile.entries[3].ahead_nm = 110.0;
-            vertical_profile.path = {{0.0, c.begins_ft}, {120.0, c.begins_ft}};
-        }
         const double radius = reckon(c.ias);
-        const double flown_ft = std::max(c.altitude_ft, c.begins_ft);
-        EXPECT_NEAR(radius, hold_turn_radius_nm(std::ceil(ias_to_tas(c.ias, flown_ft))), 1e-9) << c.ias;
+        EXPECT_NEAR(radius, hold_turn_radius_nm(std::ceil(ias_to_tas(c.ias, c.altitude_ft))), 1e-9) << c.ias;
         EXPECT_EQ(reckon(c.kept_ias), radius) << c.ias;
         EXPECT_GT(reckon(c.ias + 40.0), radius * 1.2) << c.ias;
     }

@@ -986,18 +986,14 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "began the descent 1.9 NM before the pages' T/D at TO 4 (PAKWD), FL380: the route doubles back "
          "PAKWD-TOPPS-PAKWD, and the T/D lies in PAKWD's 120 degree fly-by arc after the reversal, 0.1 NM off "
          "the checker's path laid at the speed flown; the descent began 14 NM from PAKWD, 2 NM before it "
-         "along that path. With the arc sized where it begins (519 kt true at FL380, flown 510) the T/D moves "
-         "0.14 NM as the arc goes to the speed flown, not 0.33, and the descent begins 1.48 NM short of it by "
-         "the module's measure; the checker reads 2.0 NM along its own path: the 0.5 NM between the two "
-         "measures of a T/D inside the arc is not traced"},
+         "along that path. Not traced further (the arc's speed, profile against flown, is the first suspect)"},
         {310000012, 1,
-         "descent 2.5 NM late at FL410 (now 1.6): the T/D shown stood 10.3 NM short of TO 5 (BTG, a 180 "
-         "degree reversal, 39 500 ft at the fix) until the TO came within 12 NM, when its turn went from the "
-         "profile's speed to the speed flown and the T/D jumped back, behind the aircraft. The turn is now "
-         "sized at the profile's altitude where LNAV sequences it, not the fix's (579 kt true at the fix); "
-         "sized where its arc's tangent would begin (10 NM out, at the level: 589 kt) mends the seed but "
-         "leaves 175000246 level past its T/D (a reversal's tangent lies 19.5 NM back, 6 500 ft above its "
-         "fix)",
+         "descent 2.5 NM late at FL410: the T/D shown stood 10.3 NM short of TO 5 until the TO came "
+         "within 12 NM (its arc's start plus 2), when the TO's arc went from the profile's speed to the "
+         "speed flown and the T/D jumped 4.1 NM back, behind the aircraft. The profile's speed for the arc "
+         "is its IAS taken as a true speed at the fix's level, lower than where the arc begins: taken at "
+         "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
+         "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
          true},
         {311000194, 1,
          "level at FL400 past the T/D at TO 4: the module's T/D stood still and the descent began at it, but "

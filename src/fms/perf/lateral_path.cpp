@@ -7,9 +7,7 @@
 #include "fms/math/heading_math.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/autopilot_targets.h"
-#include "fms/perf/constraint_rule.h"
 #include "fms/perf/flown_route.h"
-#include "fms/perf/speed_targets.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_edit.h"
@@ -526,38 +524,18 @@ double profile_arc_kt(int i) {
     // descent along it fell behind). A fly-by arc is short enough to keep
     // the fix's own.
     double kt = e.speed_kt;
-    const double fix_ft = std::max(e.altitude_ft, 0.0);
-    double tas = ias_to_tas(kt, fix_ft);
-    if (i >= 1 && i + 1 <= flown_last()) {
+    if (VnavSetSpd == 1 && i >= 1 && i + 1 <= flown_last()) {
         // Past a listing again of this fix (passed with it) to the leg out.
         const int after =
             same_place(active_plan, i, i + 1) ? leg_out_place(active_plan, i, flown_last()) : i + 1;
+        const double next = fix_speed_sent(active_plan[after]);
         const GeoPosition in{spot(i - 1).lat, spot(i - 1).lon}, fix{spot(i).lat, spot(i).lon},
             out{spot(after).lat, spot(after).lon};
-        const FlyByArc arc = fly_by_arc(in, fix, out, hold_turn_radius_nm(hold_speed_kt(tas)));
-        const double next = VnavSetSpd == 1 ? fix_speed_sent(active_plan[after]) : 0.0;
-        const bool past_fix = turns_past_fix(std::fabs(arc.turn_deg));
-        if (next > 0.0 && next < kt && past_fix) {
+        if (next > 0.0 && next < kt &&
+            turns_past_fix(std::fabs(fly_by_arc(in, fix, out, hold_turn_radius_nm(kt)).turn_deg)))
             kt = next;
-            tas = ias_to_tas(kt, fix_ft);
-        } else if (std::isfinite(arc.tangent_nm) && arc.tangent_nm > 0.0 && e.ahead_nm > 0.0 &&
-                   !v.path.empty()) {
-            // A turn is flown from where it begins (a fly-by arc where it
-            // leaves the leg in, a turn past the fix where LNAV sequences
-            // it): coming down to the fix, higher, where the same speed is
-            // a faster true speed; an arc still at the cruise level, at the
-            // cruise's own. Sized at the fix's level it was laid small; near
-            // its start it was laid at the speed flown and the T/D jumped
-            // 4 NM behind the aircraft.
-            const double begins_ft =
-                v.altitude_at(e.ahead_nm - (past_fix ? switch_at(i, arc.turn_deg) : arc.tangent_nm));
-            if (begins_ft > fix_ft) tas = std::max(tas, ias_to_tas(kt, begins_ft));
-            if (!past_fix && cruise_speed_target > 0 && v.level_ft > 0.0 &&
-                begins_ft >= v.level_ft - kSameLevelFt)
-                tas = std::max(tas, ias_to_tas(cruise_speed_target, begins_ft));
-        }
     }
-    return std::ceil(hold_speed_kt(tas));
+    return std::ceil(hold_speed_kt(ias_to_tas(kt, std::max(e.altitude_ft, 0.0))));
 }
 
 // A turn's speed reckoned anew moves its radius by less than this share:
