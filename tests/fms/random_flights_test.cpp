@@ -829,6 +829,10 @@ const FixedSeed kFixedSeeds[] = {
      "flown passed within 0.03 NM of it 1.35 NM on. One ahead beside the path that the path's reading "
      "misses is looked for on the track flown (checker)",
      true},
+    {330000219, 1,
+     "clean: a descent begun early brought onto the profile's path at half its gradient, with turns sized "
+     "where they begin, began this one 1.9 NM before the T/D at 5000 ft",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
