@@ -1018,8 +1018,15 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
          true},
         {327000008, 1,
-         "began the descent 2.7 NM before the pages' T/D at TO 7, FL330 (the T/D on the flown path); fresh "
-         "from range 327M, also before this session's module changes. Not traced",
+         "began the descent 2.7 NM before the pages' T/D at TO 7, FL330: a GNS direct-to JAKSN made as LNAV "
+         "sequenced DOTTY, a 176 degree reversal at 470 kt, the T/D 2.75 NM ahead in the turn past DOTTY "
+         "(module and checker agree). The direct-to turns round from the aircraft and flies a line to "
+         "JAKSN, whose turn then is a 114 degree fly-by (not a 135 degree turn past it): the path to the "
+         "field 7.4 NM shorter, the T/D 4.7 NM behind, and VNAV began down on the next pass, before the "
+         "pages showed that route's T/D. The checker judged it against the T/D shown before the direct-to "
+         "(its guard, 40 NM from the TO in a straight line, misses a T/D in a turn near the aircraft); by "
+         "its own path and gradient the field is 80 NM on with 89 NM of descent to it: behind. Module "
+         "right, checker",
          true},
         {312000272, 1,
          "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "
