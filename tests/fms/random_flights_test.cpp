@@ -829,6 +829,15 @@ const FixedSeed kFixedSeeds[] = {
      "flown passed within 0.03 NM of it 1.35 NM on. One ahead beside the path that the path's reading "
      "misses is looked for on the track flown (checker)",
      true},
+    {327000008, 1,
+     "began the descent 2.7 NM before the pages' T/D at FL330: a GNS direct-to made as LNAV sequenced a "
+     "176 degree reversal, the T/D 2.75 NM ahead in its turn; the direct-to's route (turned round from the "
+     "aircraft, a 114 degree fly-by at the TO, not a 135 degree turn past it) was 7.4 NM shorter to the "
+     "field, its T/D 4.7 NM behind, and VNAV began down on the next pass, before the pages showed it. "
+     "A descent begun within two passes of a direct-to with the next end out of reach along the path at "
+     "the gradient (the field 80 NM on, 89 NM of descent) is met, not judged against the T/D shown before "
+     "(checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1016,17 +1025,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "taken as another target's, the descent counted as not under way and waited level at 3532 ft "
          "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
          "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
-         true},
-        {327000008, 1,
-         "began the descent 2.7 NM before the pages' T/D at TO 7, FL330: a GNS direct-to JAKSN made as LNAV "
-         "sequenced DOTTY, a 176 degree reversal at 470 kt, the T/D 2.75 NM ahead in the turn past DOTTY "
-         "(module and checker agree). The direct-to turns round from the aircraft and flies a line to "
-         "JAKSN, whose turn then is a 114 degree fly-by (not a 135 degree turn past it): the path to the "
-         "field 7.4 NM shorter, the T/D 4.7 NM behind, and VNAV began down on the next pass, before the "
-         "pages showed that route's T/D. The checker judged it against the T/D shown before the direct-to "
-         "(its guard, 40 NM from the TO in a straight line, misses a T/D in a turn near the aircraft); by "
-         "its own path and gradient the field is 80 NM on with 89 NM of descent to it: behind. Module "
-         "right, checker",
          true},
         {312000272, 1,
          "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "
