@@ -1444,6 +1444,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
     bool route_event = false, choice_sends_reported = false, follow = false, follow_reported = false;
     int passes_since_choice = 1 << 20;
     int passes_since_retyped = 1 << 20; // since the route was typed anew in the air
+    int passes_since_direct = 1 << 20;  // since the GNS direct-to
     std::vector<int> chosen_ids;
     std::size_t chosen_at = 0;
     // Where each choice was made: what VNAV can reach after it is what its
@@ -1618,6 +1619,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         route_event = false;
         ++passes_since_choice;
         ++passes_since_retyped;
+        ++passes_since_direct;
         for (int moment = kClimb; moment < kChoiceMoments; ++moment) {
             // Not on the pass a phase began: its start is judged on the plan
             // it began on.
@@ -1857,8 +1859,19 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                                            std::prev(below)->index > hold_index;
                 const bool held = held_along >= 0.0 && held_off <= kTodNm && end_along >= 0.0 && !end_past_hold &&
                                   (altitude - below->altitude) / per_nm >= end_along - track.along + since_left;
+                // VNAV takes in a direct-to's route on the pass after it, before
+                // the pages show its T/D: one behind the aircraft there (the
+                // next end out of reach along the path at the gradient) is
+                // met by the descent begun then. A direct-to in a reversal
+                // left out the turn the T/D stood in, 2.7 NM ahead: the field
+                // then 80 NM on, with 89 NM of descent to it.
+                const bool behind_after_direct =
+                    passes_since_direct <= kTodJumpedPasses && end_along >= 0.0 &&
+                    (altitude - below->altitude) / per_nm > end_along - track.along;
                 if (held) {
                     judge_tod(since_left, false, held_off, to_waypoint_index, altitude);
+                } else if (behind_after_direct) {
+                    ++counts.tods_judged;
                 } else if (tod_off > kTodNm || (tod_off > kOnTurnNm && track.off > kTrackOffPathNm)) {
                     tod_off_path = {};
                     tod_off_path.on = true;
@@ -2241,6 +2254,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             plan_changed = true;
             if (gns_direct_ahead(at, faults)) {
                 ++counts.gns_direct_ahead;
+                passes_since_direct = 0;
                 double to_nm = 0.0, to_course = 0.0;
                 gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[to_waypoint_index].lat,
                                active_plan[to_waypoint_index].lon, &to_nm, &to_course);

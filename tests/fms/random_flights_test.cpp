@@ -833,6 +833,15 @@ const FixedSeed kFixedSeeds[] = {
      "clean: a descent begun early brought onto the profile's path at half its gradient, with turns sized "
      "where they begin, began this one 1.9 NM before the T/D at 5000 ft",
      true},
+    {327000008, 1,
+     "began the descent 2.7 NM before the pages' T/D at FL330: a GNS direct-to made as LNAV sequenced a "
+     "176 degree reversal, the T/D 2.75 NM ahead in its turn; the direct-to's route (turned round from the "
+     "aircraft, a 114 degree fly-by at the TO, not a 135 degree turn past it) was 7.4 NM shorter to the "
+     "field, its T/D 4.7 NM behind, and VNAV began down on the next pass, before the pages showed it. "
+     "A descent begun within two passes of a direct-to with the next end out of reach along the path at "
+     "the gradient (the field 80 NM on, 89 NM of descent) is met, not judged against the T/D shown before "
+     "(checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1016,10 +1025,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "taken as another target's, the descent counted as not under way and waited level at 3532 ft "
          "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
          "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
-         true},
-        {327000008, 1,
-         "began the descent 2.7 NM before the pages' T/D at TO 7, FL330 (the T/D on the flown path); fresh "
-         "from range 327M, also before this session's module changes. Not traced",
          true},
         {312000272, 1,
          "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "
