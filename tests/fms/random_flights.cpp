@@ -816,11 +816,6 @@ constexpr int kTodJumpedPasses = 2;
 // flies a turn the checker lays otherwise (widened as the climb speeds it up
 // after the path was laid): the T/D is judged on the aircraft's own track.
 constexpr double kTrackOffPathNm = 1.0;
-// A fix's crossing read with the aircraft this far off the checker's path
-// (kTrackOffPathNm) is read on the aircraft's own track instead: the altitude
-// where it passed nearest the fix (a turn laid the other way round than
-// flown was read 5 NM on, where the aircraft came back near the path: 1162
-// ft, the aircraft level at 2000 past the fix).
 // The path is laid again once the aircraft's turn radius has changed by
 // this share since it was laid.
 constexpr double kRelayRadiusShare = 0.01;
@@ -1801,6 +1796,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);
             counts.path_off_nm = std::max(counts.path_off_nm, track.off);
+            // A crossing read with the aircraft off the checker's path is read
+            // on its own track, where it passed nearest the fix: a turn laid
+            // the other way round than flown was read 5 NM on, where the
+            // aircraft came back near the path (1162 ft, level at 2000 past
+            // the fix).
             const bool off_path = std::max(track.off, off_was) > kTrackOffPathNm;
             for (const auto& [id, along] : track.path.crossings()) {
                 if (crossed_ft.count(id) != 0) continue;
