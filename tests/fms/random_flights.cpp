@@ -893,13 +893,16 @@ std::vector<FlownPath::Fix> places_from(int first) {
     return ahead;
 }
 // A path laid from the aircraft as it is now over the places from the TO on,
-// steered at `radius_nm`.
-FlownPath path_from_aircraft(double radius_nm) {
+// steered at `radius_nm`; with `to_flown_over` the TO is flown over (a
+// hold's fix, whose pattern is left as its inbound course crosses it).
+FlownPath path_from_aircraft(double radius_nm, bool to_flown_over = false) {
     const int start = previous_place(active_plan, to_waypoint_index);
     const FlownPath::Fix leg_start = start >= 0 ? fix_of(start) : FlownPath::Fix{};
+    std::vector<FlownPath::Fix> ahead = places_from(to_waypoint_index);
+    if (to_flown_over && !ahead.empty()) ahead.front().flyover = true;
     FlownPath path;
     path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
-               start >= 0 ? &leg_start : nullptr, places_from(to_waypoint_index), radius_nm);
+               start >= 0 ? &leg_start : nullptr, ahead, radius_nm);
     return path;
 }
 // Whether a turn at a place from `first` up to (not at) `last` is steered at
@@ -2360,6 +2363,21 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                     crossed = track.path.crossing(active_plan[split].id) + (down_to - down_from);
             }
             if (crossed >= 0.0) turns_more = std::max(0.0, (crossed - track.along) - (e->along - along_now));
+        } else if (e != nullptr && lnav_engaged == 1 && !in_pattern &&
+                   (hold_step == HoldStep::Flying || hold_step == HoldStep::Leaving) &&
+                   to_waypoint_index >= 0 && to_waypoint_index <= active_plan_last &&
+                   active_plan[to_waypoint_index].id == hold_fix.id) {
+            // Flying to the fix of the hold armed there (its own track is not
+            // followed with a hold): the pattern stays level and is left on
+            // its inbound course at the fix, so the path down to the end
+            // runs from the aircraft over the fix flown over and the turn
+            // past it (a reversal at the hold's fix, 470 kt at FL330: the
+            // T/D laid 20 NM into that turn read as 10 NM short of the fix
+            // along the legs, and the level flown to the fix as past it).
+            const FlownPath over = path_from_aircraft(turn_radius(), true);
+            const double crossed = over.crossing(active_plan[e->index].id);
+            if (crossed >= 0.0)
+                turns_more = std::max(0.0, (crossed - over.start_nm()) - (e->along - along_now));
         }
         if (level && cruise > path_altitude(ends, along_now - turns_more, per_nm) + 100.0)
             level_past_tod += closing;

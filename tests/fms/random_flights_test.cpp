@@ -842,6 +842,14 @@ const FixedSeed kFixedSeeds[] = {
      "the gradient (the field 80 NM on, 89 NM of descent) is met, not judged against the T/D shown before "
      "(checker)",
      true},
+    {312000272, 1,
+     "level at FL330 past the T/D at TO 3: the pilot's hold armed in the climb at TIETN, an exact reversal "
+     "(VANTG-TIETN-VANTG) at 470 kt, as the climb reached FL330 (the circle flown before TIETN was "
+     "sequenced is that hold's lap, not a turn LNAV missed); the T/D lay 20 NM into the turn past TIETN, "
+     "and the checker, following no track with a hold, read it along the legs 10 NM short of the fix and "
+     "the level flown to the hold as past it. Flying to a hold's fix, the path down runs from the aircraft "
+     "over that fix flown over and the turn past it (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1025,12 +1033,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "taken as another target's, the descent counted as not under way and waited level at 3532 ft "
          "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
          "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
-         true},
-        {312000272, 1,
-         "level at FL330 past the T/D at TO 3: an exact reversal (VANTG-TIETN-VANTG, legs of 41.6 NM, 180 "
-         "degrees): at 470 kt LNAV turned away without sequencing TIETN, flew a full circle of 60 NM back onto "
-         "the leg in and sequenced it the second time by, at the same place; the path held the 42 NM reversal "
-         "only. LNAV's sequencing of a reversal of 180 degrees, not the join (not traced further)",
          true},
         {316000175, 1,
          "descent 2.8 NM late at FL410, the T/D 0.9 NM into a 145 degree turn past TP4: the TO's turn was "
