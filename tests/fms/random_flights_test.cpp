@@ -1044,6 +1044,22 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "the seed flies clean but 266000027 levels past its T/D and a row of the table of turns of every "
          "angle (VNAV flight) flies 0.7 NM more to the approach fix than the path laid: not landed",
          true},
+        {334000277, 1,
+         "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc onto a "
+         "15.6 NM leg, the T/D at it, reckoned at the 524 kt flown in cruise and flown at up to 650 as the "
+         "aircraft sped up descending: it swung wide, sequenced CLACK 9.8 NM from it and flew 128.5 NM to "
+         "KEUG where the path laid held 136; the descent began at the pages' T/D, which had jumped 3.3 NM "
+         "on at GRSHM's sequencing, about 8 NM late for the way flown. The speed a turn at the T/D is "
+         "reckoned at (as 311000194), not the checker",
+         true},
+        {336000218, 1,
+         "level at FL410 past the T/D at TO 4 (TP4, a 128 degree turn past the fix): the module laid "
+         "TP4-DEST about 118 NM, the T/D 2.5 NM before TP4, the checker 111 NM at the 524 kt flown, its T/D "
+         "9 NM before TP4; the aircraft then sped up to 690 kt descending (a hold at TP4 came in as the "
+         "descent began). The speed a turn past the fix at the T/D is reckoned at (as 316000175); the "
+         "checker's own relay at the descent's speed is skipped, the T/D not read along the legs so near "
+         "a turn past the fix",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
