@@ -402,6 +402,9 @@ TEST_F(AutopilotTargets, DescentVerticalSpeedHoldsUntilTheRateMovesAndStays) {
         {"reversed onto, the same target", VnavReason::CourseReversal, 5000.0, {-1000, -1000, -1000}},
         {"a route changed", VnavReason::RouteChanged, 5000.0, {-1000, -900, -1000}},
         {"sequenced, a new target", VnavReason::NewTo, 4500.0, {-1000, -1100, -1100}},
+        // Under way, the new target needs less than the least rate: on down
+        // at it, not levelled as a descent yet to begin.
+        {"sequenced, a new target under the least rate", VnavReason::NewTo, 8900.0, {-1000, -500, -500}},
     };
     for (const CallRow& r : calls) {
         host::sim_state().key_events.clear();

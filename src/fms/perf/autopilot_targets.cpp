@@ -240,8 +240,12 @@ void descent_vertical_speed(bool with_altitude) {
     // the rate needed only grows). One under way (out of a hold's pattern
     // still descending) goes on down to the target at the least rate: it
     // falls under the path by design, and levelled at the band it stopped a
-    // descent 5 000 ft above its end, only to begin it again.
-    const bool descending = vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent;
+    // descent 5 000 ft above its end, only to begin it again. Under way
+    // through an altitude command for a new target too (the rate held then
+    // cleared, the last one worked out still a descent), as level is.
+    const bool descending =
+        (vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent) ||
+        (vnav_vs_sent == kNoVsSent && vnav_vs_pending < 0 && vnav_vs_pending != kNoVsSent);
     const bool under_least = !descending && vnav_required_vs < MinVnavDescRate;
     const bool least_under_way = descending && needed < MinVnavDescRate;
     if (below_min_vnav_ias() || at_target || under_least ||
