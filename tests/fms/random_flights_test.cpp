@@ -850,6 +850,14 @@ const FixedSeed kFixedSeeds[] = {
      "the level flown to the hold as past it. Flying to a hold's fix, the path down runs from the aircraft "
      "over that fix flown over and the turn past it (checker)",
      true},
+    {311000286, 1,
+     "levelled after a hold 3501 ft above the end: a longer arrival chosen turning back out of it, the "
+     "path laid through the aircraft over 70 NM flatter than the least rate and the descent under way at "
+     "it; at SAUVI's sequencing the target went from the field + 200 ft (as an EXEC set it) to the field, "
+     "the rate held counted as another target's and the descent as not under way: it waited level until "
+     "19 NM out. A descent under way stays so through a new target's altitude command: on down at the "
+     "least rate to the end (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1021,18 +1029,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "the 148 degree turn past TO 4 was reckoned at 567 kt as the descent began and flown at 645 (the "
          "aircraft sped up in the descent): the path grew 9.4 NM 36 s into the descent, the T/D laid that much "
          "late. The speed the turn is reckoned at (profile_arc_kt), not the join",
-         true},
-        {311000286, 1,
-         "levelled after a hold, 3517 ft above the end of the descent at TO 10; also on a0cfb6a8 (3323 ft "
-         "there). Not the path standing still: the hold at GORGE left level at 9754 ft, the path laid over "
-         "the 36 NM of HHOOD-GRSHM-KPDX and the descent begun at 1200 ft/min; three passes on a longer "
-         "arrival (LAVVA-SAUVI, 73.7 NM with the reversal back) came in while turning back, where the path "
-         "runs on by what is flown; out of the turn it was laid through the aircraft over 70 NM, flatter "
-         "than the least rate (800 ft/min), and the descent under way ran under it at that rate. The target "
-         "at KPDX was the field + 200 ft (an EXEC's rule), at SAUVI's sequencing the field: the held rate "
-         "taken as another target's, the descent counted as not under way and waited level at 3532 ft "
-         "until the least rate was needed 19 NM out. Kept under way there, it ran down to the field 20 NM "
-         "out. Open: what a descent under way out of a hold flies under a path flatter than the least rate",
          true},
         {316000175, 1,
          "descent 2.8 NM late at FL410, the T/D 0.9 NM into a 145 degree turn past TP4: the TO's turn was "
