@@ -858,6 +858,18 @@ const FixedSeed kFixedSeeds[] = {
      "19 NM out. A descent under way stays so through a new target's altitude command: on down at the "
      "least rate to the end (module)",
      true},
+    {310000012, 1,
+     "descent 2.5 NM late at FL410: the T/D stood 10.3 NM short of a 180 degree reversal at TO 5 until the "
+     "TO came within 12 NM (half its shorter leg plus 2), when the turn went at once from the profile's "
+     "speed to the speed flown and the T/D jumped 4.1 NM back, behind the aircraft. Farther out than that "
+     "the TO's turn past its fix is reckoned between the two, the profile's share growing over 10 NM "
+     "(module)",
+     true},
+    {316000175, 1,
+     "descent 2.8 NM late at FL410, the T/D 0.9 NM into a 145 degree turn past TP4: reckoned at the "
+     "profile's 592 kt until 3.5 NM out, then at once at the 525 kt flown, the turn fell 12 NM and the T/D "
+     "jumped 2.8 NM behind the aircraft. Mended with 310000012: the speed goes over by whole knots (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1016,29 +1028,14 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "PAKWD-TOPPS-PAKWD, and the T/D lies in PAKWD's 120 degree fly-by arc after the reversal, 0.1 NM off "
          "the checker's path laid at the speed flown; the descent began 14 NM from PAKWD, 2 NM before it "
          "along that path. Not traced further (the arc's speed, profile against flown, is the first suspect)"},
-        {310000012, 1,
-         "descent 2.5 NM late at FL410: the T/D shown stood 10.3 NM short of TO 5 until the TO came "
-         "within 12 NM (its arc's start plus 2), when the TO's arc went from the profile's speed to the "
-         "speed flown and the T/D jumped 4.1 NM back, behind the aircraft. The profile's speed for the arc "
-         "is its IAS taken as a true speed at the fix's level, lower than where the arc begins: taken at "
-         "the level there (the fix's plus the arc's tangent at the descent's gradient) mends the seed but "
-         "puts KELSO 519 ft off its LEGS altitude in the VNAV-engaged arrival rows (3, 2) and (3, 4)",
-         true},
         {311000194, 1,
          "level at FL400 past the T/D at TO 4: the module's T/D stood still and the descent began at it, but "
          "the 148 degree turn past TO 4 was reckoned at 567 kt as the descent began and flown at 645 (the "
          "aircraft sped up in the descent): the path grew 9.4 NM 36 s into the descent, the T/D laid that much "
-         "late. The speed the turn is reckoned at (profile_arc_kt), not the join",
-         true},
-        {316000175, 1,
-         "descent 2.8 NM late at FL410, the T/D 0.9 NM into a 145 degree turn past TP4: the TO's turn was "
-         "reckoned at the profile's 592 kt (the descent's 337 kt at the fix's level) until 3.5 NM out (its "
-         "switching distance plus 2), then at the 525 kt flown in cruise: 12 NM shorter, the path 7.2 NM "
-         "shorter, and the T/D jumped 2.8 NM behind the aircraft, which then flew the turn at 570 to 657 kt "
-         "speeding up for the descent. The TO's turn speed, profile's against flown (the arc's speed, "
-         "as 310000012; 266000027 is this at a reversal). Reckoned near the turn at the faster of the two, "
-         "the seed flies clean but 266000027 levels past its T/D and a row of the table of turns of every "
-         "angle (VNAV flight) flies 0.7 NM more to the approach fix than the path laid: not landed",
+         "late. The speed the turn is reckoned at, not the join: the fix at 37500 ft, the turn begun 3 NM "
+         "out at 38600 ft where the profile's 337 kt is 584 kt true by the module's rule, the aircraft "
+         "flying 646 there; the speed flown rises 516 to 646 kt over the 7 NM from the T/D to the turn, "
+         "so no speed the profile gives holds the turn still (sized where it begins, still level)",
          true},
         {334000277, 1,
          "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc onto a "

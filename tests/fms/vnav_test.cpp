@@ -1935,19 +1935,20 @@ TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne
 // reversal's takes it from half its shorter leg out (20 NM here), as before.
 // So does a fly-by with no room for its arc on a 4 NM leg out, stepped past
 // its fix (stepped at the cruise speed flown 56 NM out, a 120 degree turn
-// grew 15 NM as its fix became the TO and the T/D moved 14 NM on).
+// grew 15 NM as its fix became the TO and the T/D moved 14 NM on). Between
+// the two it goes over by whole knots, not at once: switched in a pass, a
+// 145 degree turn fell 12 NM and the T/D jumped behind the aircraft.
 TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
+    enum Reckoned { Planned, Between, Flown };
     struct Row {
         double before; // NM short of the fix
         double out_deg;
-        bool flown; // reckoned at the speed flown
+        Reckoned reckoned;
         double w3_nm = 60.0;
     };
-    const Row rows[] = {{12.0, 215.0, false},
-                        {2.0, 215.0, true},
-                        {12.0, 265.0, true},
-                        {30.0, 205.0, false, 4.0},
-                        {2.0, 205.0, true, 4.0}};
+    const Row rows[] = {{25.0, 215.0, Planned},     {12.0, 215.0, Between},     {2.0, 215.0, Flown},
+                        {12.0, 265.0, Flown},       {30.0, 205.0, Planned, 4.0}, {2.0, 205.0, Flown, 4.0},
+                        {34.0, 265.0, Planned}};
     for (const Row& r : rows) {
         const double before = r.before;
         const PlanPoint w2 = turn_at_w2_ahead(r.out_deg, r.w3_nm, 300.0);
@@ -1959,12 +1960,30 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
         const PathCorner& turn = lateral_path().to_corner;
         ASSERT_TRUE(turn.past_fix()) << before;
         const double kt = lateral_path().arc_kt[2];
-        if (!r.flown) {
-            EXPECT_EQ(kt, planned) << before;
-        } else {
+        if (r.reckoned == Planned) {
+            EXPECT_EQ(kt, planned) << before << " " << r.out_deg;
+        } else if (r.reckoned == Flown) {
             EXPECT_GT(kt, planned + 50.0) << before << " " << r.out_deg; // the 480 kt flown
+        } else {
+            EXPECT_GT(kt, planned + 5.0) << before;
+            EXPECT_LT(kt, planned + 50.0) << before;
         }
         EXPECT_NEAR(bend_radius(turn), hold_turn_radius_nm(kt), 0.02 * hold_turn_radius_nm(kt)) << before;
+    }
+    // Flown in from 30 NM out, the turn's speed never steps by more than a
+    // few knots in a quarter mile.
+    for (const double out_deg : {215.0, 265.0}) {
+        const PlanPoint w2 = turn_at_w2_ahead(out_deg, 60.0, 300.0);
+        sequenced_to(2);
+        double was = 0.0, largest = 0.0;
+        for (double before = 30.0; before > 1.0; before -= 0.25) {
+            at(offset("Y", w2, 270.0, before));
+            update_toc_tod(kTodLocate);
+            const double kt = lateral_path().arc_kt[2];
+            if (was > 0.0) largest = std::max(largest, std::fabs(kt - was));
+            was = kt;
+        }
+        EXPECT_LT(largest, 6.0) << out_deg;
     }
 }
 

@@ -548,12 +548,20 @@ constexpr double kArcRadiusKeptShare = 0.05;
 // descent, an arrival's limit) or speed up before it.
 constexpr double kArcAtSpeedFlownNm = 2.0;
 
-// Whether the TO's arc is reckoned at the speed flown, not at the one the
-// profile has the aircraft fly at its fix (`planned`; 0 none): near where it
-// begins, or where VNAV leaves the speed to the pilot (the profile's speeds
-// are VNAV's).
-bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned, double flown) {
-    if (!(planned > 0.0) || after_to < 1 || VnavSetSpd != 1) return true;
+// Farther out than that, a turn past the fix is reckoned between the speed
+// flown and the profile's, the profile's share growing over this many miles:
+// the aircraft changes speed through the descent, and the turn switched from
+// one to the other at once moved the path by miles in a pass (a 145 degree
+// turn at FL410 fell 12 NM from the profile's 592 kt to the 525 flown 3.5 NM
+// out, and the T/D jumped behind the aircraft).
+constexpr double kTurnSpeedBlendNm = 10.0;
+
+// The share of the profile's speed (`planned`; 0 none) in the speed the
+// TO's turn is reckoned at, the rest the speed flown: none near where the
+// turn begins, or where VNAV leaves the speed to the pilot (the profile's
+// speeds are VNAV's).
+double profile_share(int to, int after_to, const PathSpot& start, double planned, double flown) {
+    if (!(planned > 0.0) || after_to < 1 || VnavSetSpd != 1) return 0.0;
     const GeoPosition in{start.lat, start.lon}, fix{spot(to).lat, spot(to).lon},
         out{spot(after_to).lat, spot(after_to).lon};
     // A turn past the fix begins where LNAV sequences it, not where an arc
@@ -561,16 +569,24 @@ bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned,
     // 144 degree turn grew with the descent's speed pass by pass and its T/D
     // ran 5 NM ahead of the descent begun.
     const double turn = turn_at_fix(in, fix, out);
+    const bool past_fix = turns_past_entry(to, turn);
     // A reversal's tangent is half its shorter leg, no runaway: taken from
     // there as before (taken 3.5 NM out, a reversal at the T/D fell 20 NM
     // from the profile's 599 kt to the cruise's 525 and the T/D shown was
     // put behind the aircraft).
-    const double begins = turns_past_entry(to, turn) && std::fabs(turn) < kReversalDeg
+    const double begins = past_fix && std::fabs(turn) < kReversalDeg
                               ? switch_at(to, turn)
                               : std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
                                          fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
-    return nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to)) <
-           begins + kArcAtSpeedFlownNm;
+    const double beyond = nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to)) -
+                          (begins + kArcAtSpeedFlownNm);
+    if (!(beyond > 0.0)) return 0.0;
+    return past_fix ? std::min(1.0, beyond / kTurnSpeedBlendNm) : 1.0;
+}
+
+// Whether the TO's arc is reckoned at the speed flown alone.
+bool at_speed_flown(int to, int after_to, const PathSpot& start, double planned, double flown) {
+    return profile_share(to, after_to, start, planned, flown) <= 0.0;
 }
 
 // The speeds the turns ahead are reckoned at: those the profile has the
@@ -607,6 +623,14 @@ std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& star
         if (i == to && at_speed_flown(to, after_to, start, planned, flown)) {
             kt[k] = flown;
             stand_in[k] = !(planned > 0.0);
+            continue;
+        }
+        // Between the two, in whole knots: kept at one while the share moves,
+        // it would jump as it gave way.
+        const double share = i == to ? profile_share(to, after_to, start, planned, flown) : 1.0;
+        if (share < 1.0) {
+            kt[k] = std::ceil(flown + share * (planned - flown));
+            stand_in[k] = false;
             continue;
         }
         const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
