@@ -840,7 +840,9 @@ const FixedSeed kFixedSeeds[] = {
      "field, its T/D 4.7 NM behind, and VNAV began down on the next pass, before the pages showed it. "
      "A descent begun within two passes of a direct-to with the next end out of reach along the path at "
      "the gradient (the field 80 NM on, 89 NM of descent) is met, not judged against the T/D shown before "
-     "(checker)",
+     "(checker). Then the pages drew that T/D, 0.5 NM behind along the path, 0.5 NM ahead of the aircraft: "
+     "laid back over the legs, which past the reversal run back ahead of it. A point behind an aircraft "
+     "flying straight to its TO lies behind it, on the way it came (module)",
      true},
 };
 
