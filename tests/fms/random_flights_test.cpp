@@ -1044,6 +1044,16 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "the seed flies clean but 266000027 levels past its T/D and a row of the table of turns of every "
          "angle (VNAV flight) flies 0.7 NM more to the approach fix than the path laid: not landed",
          true},
+        {341000032, 1,
+         "level at FL370 past the T/D at TO 7 (9.4 NM), then arrived 4367 ft high at KSEA; also on "
+         "be0a27b5. After a GNS direct-to past the TO, the aircraft 16 NM off the leg and turning onto it, "
+         "the module's path and the checker's agree to ARLIN (54.1 NM) and part at TR162-EDMND-CARRO, two "
+         "180 degree reversals 1.9 NM apart: the module lays TR162's turn past the fix at 6.5 NM with a "
+         "5.4 NM join (VASHN to CARRO 25.1 NM over 16.6 NM of legs), the checker 12.8 NM with both fixes "
+         "crossed at one place; the path to KSEA 107.9 NM against the checker's 95.6, and the descent "
+         "began 12 NM late by it. The aircraft flew what the checker reads (high by the 12 NM). A reversal "
+         "after a reversal on a short leg (as 312000272, an exact reversal); not traced further",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
