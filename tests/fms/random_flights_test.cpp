@@ -840,7 +840,9 @@ const FixedSeed kFixedSeeds[] = {
      "field, its T/D 4.7 NM behind, and VNAV began down on the next pass, before the pages showed it. "
      "A descent begun within two passes of a direct-to with the next end out of reach along the path at "
      "the gradient (the field 80 NM on, 89 NM of descent) is met, not judged against the T/D shown before "
-     "(checker)",
+     "(checker). Then the pages drew that T/D, 0.5 NM behind along the path, 0.5 NM ahead of the aircraft: "
+     "laid back over the legs, which past the reversal run back ahead of it. A point behind an aircraft "
+     "flying straight to its TO lies behind it, on the way it came (module)",
      true},
     {312000272, 1,
      "level at FL330 past the T/D at TO 3: the pilot's hold armed in the climb at TIETN, an exact reversal "
@@ -1052,6 +1054,16 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "descent began). The speed a turn past the fix at the T/D is reckoned at (as 316000175); the "
          "checker's own relay at the descent's speed is skipped, the T/D not read along the legs so near "
          "a turn past the fix",
+         true},
+        {341000032, 1,
+         "level at FL370 past the T/D at TO 7 (9.4 NM), then arrived 4367 ft high at KSEA; also on "
+         "be0a27b5. After a GNS direct-to past the TO, the aircraft 16 NM off the leg and turning onto it, "
+         "the module's path and the checker's agree to ARLIN (54.1 NM) and part at TR162-EDMND-CARRO, two "
+         "180 degree reversals 1.9 NM apart: the module lays TR162's turn past the fix at 6.5 NM with a "
+         "5.4 NM join (VASHN to CARRO 25.1 NM over 16.6 NM of legs), the checker 12.8 NM with both fixes "
+         "crossed at one place; the path to KSEA 107.9 NM against the checker's 95.6, and the descent "
+         "began 12 NM late by it. The aircraft flew what the checker reads (high by the 12 NM). A reversal "
+         "after a reversal on a short leg (as 312000272, an exact reversal); not traced further",
          true},
     };
     FlightCounts counts;

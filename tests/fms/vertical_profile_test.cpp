@@ -6,6 +6,7 @@
 #include "data/aircraft_settings.h"
 #include "data/module_settings.h"
 #include "fms/guidance/hold_racetrack.h"
+#include "fms/guidance/lateral_guidance.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
@@ -243,8 +244,20 @@ TEST_F(VerticalProfileTest, pointsPlacedAlongALegLieOnItWhateverItsCourse) {
 // ahead as the path measures, not on the leg flown before the hairpin (which
 // runs over the same ground the other way). Legs: 40 NM north, 10 NM back
 // south to the TO, 15 NM on to the field; the aircraft 20 NM past the hairpin
-// at 12 000 ft, the T/D 30 NM before the field.
+// heading north, the T/D 30 NM before the field at 12 000 ft. A direct-to
+// the TO behind from there, with more descent than way: the T/D is passed,
+// as far behind the aircraft as the path has it (laid back over the legs it
+// stood 40 NM farther off).
 TEST_F(VerticalProfileTest, aTopOfDescentShortOfTheTOsLegLiesOnTheAircraftsWayThere) {
+    const struct {
+        const char* what;
+        double level;
+        bool direct_to;
+        double tod_nm; // NAN: behind the aircraft
+    } rows[] = {
+        {"on the way back to the TO", 12000.0, false, 15.0},
+        {"a direct-to the TO, 60 NM of descent", 24000.0, true, NAN},
+    };
     const PlanPoint w0{"W0", 47.0, -122.3};
     const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
     const PlanPoint w2 = offset("W2", w1, 180.0, 10.0);
@@ -255,15 +268,31 @@ TEST_F(VerticalProfileTest, aTopOfDescentShortOfTheTOsLegLiesOnTheAircraftsWayTh
     const PlanPoint at = offset("AC", w1, 0.0, 20.0);
     aircraft_state.plat = at.lat;
     aircraft_state.plon = at.lon;
-    aircraft_state.indicated_altitude_ft = 12000.0;
+    aircraft_state.map_heading_deg = 0.0;
     vnav_phase = VnavPhase::Cruise;
-    const VerticalProfile p = build_vertical_profile(aircraft_place());
-    ASSERT_TRUE(p.tod.exists);
-    EXPECT_NEAR(p.tod.ahead_nm, 15.0, 0.5);
-    double from_aircraft = 0.0, unused = 0.0;
-    gc_dist_course(at.lat, at.lon, p.tod.lat, p.tod.lon, &from_aircraft, &unused);
-    EXPECT_NEAR(from_aircraft, p.tod.ahead_nm, 0.5) << "drawn where the descent begins";
-    EXPECT_NEAR(p.tod_distance_nm(), p.tod.ahead_nm, 0.5);
+    for (const auto& r : rows) {
+        if (r.direct_to) {
+            lnav_engaged = 1;
+            intercept_armed = 0;
+            direct_straight_to_id = active_entry(2).id;
+        }
+        cruise_altitude = static_cast<int>(r.level);
+        aircraft_state.indicated_altitude_ft = r.level;
+        const VerticalProfile p = build_vertical_profile(aircraft_place());
+        ASSERT_TRUE(p.tod.exists) << r.what;
+        double from_aircraft = 0.0, bearing = 0.0;
+        gc_dist_course(at.lat, at.lon, p.tod.lat, p.tod.lon, &from_aircraft, &bearing);
+        EXPECT_NEAR(p.tod_distance_nm(), p.tod.ahead_nm, 0.5) << r.what;
+        if (std::isnan(r.tod_nm)) {
+            ASSERT_LT(p.tod.ahead_nm, -1.0) << r.what;
+            EXPECT_NEAR(from_aircraft, -p.tod.ahead_nm, 0.1)
+                << r.what << ": as far behind as the path has it";
+            EXPECT_NEAR(bearing, 180.0, 1.0) << r.what << ": behind, not ahead";
+            continue;
+        }
+        EXPECT_NEAR(p.tod.ahead_nm, r.tod_nm, 0.5) << r.what;
+        EXPECT_NEAR(from_aircraft, p.tod.ahead_nm, 0.5) << r.what << ": drawn where the descent begins";
+    }
 }
 
 // The descent from a FROM whose altitude is the level flown is held to its

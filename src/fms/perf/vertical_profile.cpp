@@ -172,6 +172,16 @@ ProfilePoint point_on_path(int end, double path_nm, double end_path_nm, double a
     } else if (point_in_turn(path_nm, true, &p.lat, &p.lon, &p.index)) {
         // In a turn past a fix: where LNAV flies it, off the legs.
         p.exists = true;
+    } else if (path_nm < 0.0 && (direct_to_active == 1 || flies_straight_to_to())) {
+        // Behind an aircraft flying straight to the TO (a direct-to, a
+        // route taken up off its legs): behind it, on the way it came. The
+        // legs back from the TO are not where it flew: past a reversal they
+        // run back ahead of it, and a T/D passed was drawn ahead.
+        p.exists = true;
+        p.index = to;
+        gc_destination_point(aircraft_state.plat, aircraft_state.plon,
+                             std::fmod(aircraft_state.map_heading_deg + 180.0, 360.0), -path_nm, &p.lat,
+                             &p.lon);
     } else {
         p = point_back_along_legs(end, distance_ahead_to(end) - legs);
     }
