@@ -872,6 +872,12 @@ const FixedSeed kFixedSeeds[] = {
      "profile's 592 kt until 3.5 NM out, then at once at the 525 kt flown, the turn fell 12 NM and the T/D "
      "jumped 2.8 NM behind the aircraft. Mended with 310000012: the speed goes over by whole knots (module)",
      true},
+    {336000218, 1,
+     "level at FL410 past the T/D at TO 4 (TP4, a 128 degree turn past the fix): the module laid TP4-DEST "
+     "about 118 NM, the T/D 2.5 NM before TP4, the checker 111 NM at the 524 kt flown; the aircraft then "
+     "sped up to 690 kt descending. Clean once the TO's turn past its fix went over from the profile's "
+     "speed to the speed flown by whole knots, as 310000012 (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1046,14 +1052,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "KEUG where the path laid held 136; the descent began at the pages' T/D, which had jumped 3.3 NM "
          "on at GRSHM's sequencing, about 8 NM late for the way flown. The speed a turn at the T/D is "
          "reckoned at (as 311000194), not the checker",
-         true},
-        {336000218, 1,
-         "level at FL410 past the T/D at TO 4 (TP4, a 128 degree turn past the fix): the module laid "
-         "TP4-DEST about 118 NM, the T/D 2.5 NM before TP4, the checker 111 NM at the 524 kt flown, its T/D "
-         "9 NM before TP4; the aircraft then sped up to 690 kt descending (a hold at TP4 came in as the "
-         "descent began). The speed a turn past the fix at the T/D is reckoned at (as 316000175); the "
-         "checker's own relay at the descent's speed is skipped, the T/D not read along the legs so near "
-         "a turn past the fix",
          true},
         {341000032, 1,
          "level at FL370 past the T/D at TO 7 (9.4 NM), then arrived 4367 ft high at KSEA; also on "
