@@ -830,8 +830,10 @@ const FixedSeed kFixedSeeds[] = {
      "misses is looked for on the track flown (checker)",
      true},
     {330000219, 1,
-     "clean: a descent begun early brought onto the profile's path at half its gradient, with turns sized "
-     "where they begin, began this one 1.9 NM before the T/D at 5000 ft",
+     "clean: a cruise at 5000 ft flown at 250 kt (272 planned); a fly-by arc at the cruise level sized at "
+     "the planned cruise speed (298 kt true, flown 269) moved the T/D as the arc became the TO's, and the "
+     "descent began 1.9 NM before the one shown. A descent begun early brought onto the profile's path "
+     "flies it clean",
      true},
     {327000008, 1,
      "began the descent 2.7 NM before the pages' T/D at FL330: a GNS direct-to made as LNAV sequenced a "
