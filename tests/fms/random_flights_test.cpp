@@ -835,6 +835,14 @@ const FixedSeed kFixedSeeds[] = {
      "descent began 1.9 NM before the one shown. A descent begun early brought onto the profile's path "
      "flies it clean",
      true},
+    {305000294, 1,
+     "began the descent 1.9 NM before the pages' T/D at TO 4 (PAKWD), FL380: the route doubles back "
+     "PAKWD-TOPPS-PAKWD and the T/D lies in PAKWD's 120 degree arc. The aircraft passed within 0.02 NM of "
+     "it 1.46 NM on (the module's own measure 1.47); the checker's join out of the reversal came within "
+     "0.06 NM of the arc, ran on out to the leg's line 2.8 NM past where the arc begins and stepped 0.49 NM "
+     "across to the arc, that step read as distance (1.95). A join that meets the arc past its start "
+     "picks it up there (checker)",
+     true},
     {327000008, 1,
      "began the descent 2.7 NM before the pages' T/D at FL330: a GNS direct-to made as LNAV sequenced a "
      "176 degree reversal, the T/D 2.75 NM ahead in its turn; the direct-to's route (turned round from the "
@@ -997,11 +1005,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {305000294, 1,
-         "began the descent 1.9 NM before the pages' T/D at TO 4 (PAKWD), FL380: the route doubles back "
-         "PAKWD-TOPPS-PAKWD, and the T/D lies in PAKWD's 120 degree fly-by arc after the reversal, 0.1 NM off "
-         "the checker's path laid at the speed flown; the descent began 14 NM from PAKWD, 2 NM before it "
-         "along that path. Not traced further (the arc's speed, profile against flown, is the first suspect)"},
         {310000012, 1,
          "descent 2.5 NM late at FL410: the T/D shown stood 10.3 NM short of TO 5 until the TO came "
          "within 12 NM (its arc's start plus 2), when the TO's arc went from the profile's speed to the "
