@@ -288,7 +288,8 @@ TEST_F(AutopilotTargets, RadiosTuneTheRunwaySelectedOnTheAirportPage) {
 // below the path by more than the band the descent levels, and descends
 // again only back up at the path. A rate that keeps falling the same way
 // goes out after a second too; the rate is taken over the speed the
-// path's distance falls at, and eased under the path past half the band. The checker's own rule: no command
+// path's distance falls at, eased under the path past half the band and
+// steepened above it. The checker's own rule: no command
 // goes back to the one before within a second.
 TEST_F(AutopilotTargets, DescentVerticalSpeedHoldsUntilTheRateMovesAndStays) {
     route_with_vnav();
@@ -331,6 +332,10 @@ TEST_F(AutopilotTargets, DescentVerticalSpeedHoldsUntilTheRateMovesAndStays) {
          std::vector<double>(20, 4000),
          std::vector<double>(20, 30),
          {-1000, -800}},
+        {"above the path by 60 ft",
+         std::vector<double>(20, 4000),
+         std::vector<double>(20, -60),
+         {-1000, -1100}},
         {"the path closing at half the ground speed",
          std::vector<double>(20, 4000),
          std::vector<double>(20, 0),

@@ -219,6 +219,37 @@ void FlownPath::arc(const Fix& fix, double in_course, double turn_deg, double ra
     }
 }
 
+double FlownPath::arc_met_by_join(const Fix& fix, double in_course, double turn_deg, double radius_nm,
+                                  double tangent_nm, double joined_nm) {
+    const double side = turn_deg < 0.0 ? -1.0 : 1.0;
+    const double cx = -tangent_nm * std::sin(radians(in_course)) +
+                      radius_nm * std::sin(radians(in_course + 90.0 * side));
+    const double cy = -tangent_nm * std::cos(radians(in_course)) +
+                      radius_nm * std::cos(radians(in_course + 90.0 * side));
+    // Flat about the fix, as the arc is laid: a point's place about the
+    // arc's centre.
+    const auto about = [&](const Point& p, double* bearing) {
+        const Polar at = polar(fix.lat, fix.lon, p.lat, p.lon);
+        const double x = at.nm * std::sin(radians(at.course)) - cx, y = at.nm * std::cos(radians(at.course)) - cy;
+        *bearing = degrees(std::atan2(x, y));
+        return std::hypot(x, y);
+    };
+    // Over the stretch the join overshot the arc's start by: where it came
+    // nearest the arc.
+    const double back_to = points_.back().along - joined_nm;
+    std::size_t nearest = points_.size();
+    double least = kPickUpArcNm, bearing = 0.0;
+    for (std::size_t k = points_.size(); k-- > 0 && points_[k].along >= back_to;) {
+        double b = 0.0;
+        const double off = std::fabs(about(points_[k], &b) - radius_nm);
+        if (off <= least) least = off, nearest = k, bearing = b;
+    }
+    if (nearest + 1 >= points_.size()) return joined_nm;
+    points_.resize(nearest + 1);
+    const double turned = std::fabs(wrap180(bearing - (in_course - 90.0 * side)));
+    return std::clamp(radius_nm * radians(turned), 0.0, radius_nm * radians(std::fabs(turn_deg)));
+}
+
 FlownPath::Steered FlownPath::steer(const Fix& b, const Fix& c, double heading, double radius_nm,
                                     double sequence_nm, bool lets_go) {
     const Polar out = polar(b.lat, b.lon, c.lat, c.lon);
@@ -485,7 +516,13 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
             // steered onto a leg shorter than its join): the arc goes on
             // from there, never back to its start (a spur that lengthened
             // everything after it by twice the overshoot).
-            const double joined = round_arc ? 0.0 : std::max(0.0, t - back.nm);
+            double joined = round_arc ? 0.0 : std::max(0.0, t - back.nm);
+            // The join met the arc on its way onto the leg: LNAV picks the
+            // arc up there. Stepped on to the leg's line and then across to
+            // the arc, the path ran 0.5 NM longer than flown (2.8 NM past
+            // where a 120 degree arc began; the join came within 0.06 NM of
+            // it).
+            if (joined > 0.0) joined = arc_met_by_join(b, in_course, turn, r, t, joined);
             if (joined <= 0.0) add(s_lat, s_lon);
             const double arc_from = points_.back().along;
             crossings_.push_back(

@@ -87,6 +87,9 @@ inline constexpr double kPastFromNm = 1.5;
 inline constexpr double kFlyBySwitchNm = 3.0;
 inline constexpr double kArcHeldShare = 0.9;
 inline constexpr double kJoinAsideNm = 1.0;
+// A join onto a leg past where the next fix's arc begins that comes this
+// near the arc is on it there.
+inline constexpr double kPickUpArcNm = 0.3;
 inline constexpr double kTurnOntoLegNm = 20.0;
 inline constexpr double kHeadingAwayDeg = 90.0;
 inline constexpr double kSideByLegDeg = 5.0;
@@ -176,6 +179,12 @@ class FlownPath {
     // its first `joined_nm` left out (the path joined it there).
     void arc(const Fix& fix, double in_course, double turn_deg, double radius_nm, double tangent_nm,
              double joined_nm = 0.0);
+    // A join onto the leg into `fix` that overshot its arc's start by
+    // `joined_nm`: cut back to where it came nearest the arc, within
+    // kPickUpArcNm of it; how far round the arc that is (`joined_nm` where
+    // it came no nearer).
+    double arc_met_by_join(const Fix& fix, double in_course, double turn_deg, double radius_nm,
+                           double tangent_nm, double joined_nm);
     std::vector<Point> points_;
     std::vector<std::pair<int, double>> crossings_;
     std::vector<std::pair<int, Span>> arcs_;

@@ -830,8 +830,18 @@ const FixedSeed kFixedSeeds[] = {
      "misses is looked for on the track flown (checker)",
      true},
     {330000219, 1,
-     "clean: a descent begun early brought onto the profile's path at half its gradient, with turns sized "
-     "where they begin, began this one 1.9 NM before the T/D at 5000 ft",
+     "clean: a cruise at 5000 ft flown at 250 kt (272 planned); a fly-by arc at the cruise level sized at "
+     "the planned cruise speed (298 kt true, flown 269) moved the T/D as the arc became the TO's, and the "
+     "descent began 1.9 NM before the one shown. A descent begun early brought onto the profile's path "
+     "flies it clean",
+     true},
+    {305000294, 1,
+     "began the descent 1.9 NM before the pages' T/D at TO 4 (PAKWD), FL380: the route doubles back "
+     "PAKWD-TOPPS-PAKWD and the T/D lies in PAKWD's 120 degree arc. The aircraft passed within 0.02 NM of "
+     "it 1.46 NM on (the module's own measure 1.47); the checker's join out of the reversal came within "
+     "0.06 NM of the arc, ran on out to the leg's line 2.8 NM past where the arc begins and stepped 0.49 NM "
+     "across to the arc, that step read as distance (1.95). A join that meets the arc past its start "
+     "picks it up there (checker)",
      true},
     {327000008, 1,
      "began the descent 2.7 NM before the pages' T/D at FL330: a GNS direct-to made as LNAV sequenced a "
@@ -1031,11 +1041,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {305000294, 1,
-         "began the descent 1.9 NM before the pages' T/D at TO 4 (PAKWD), FL380: the route doubles back "
-         "PAKWD-TOPPS-PAKWD, and the T/D lies in PAKWD's 120 degree fly-by arc after the reversal, 0.1 NM off "
-         "the checker's path laid at the speed flown; the descent began 14 NM from PAKWD, 2 NM before it "
-         "along that path. Not traced further (the arc's speed, profile against flown, is the first suspect)"},
         {311000194, 1,
          "level at FL400 past the T/D at TO 4: the module's T/D stood still and the descent began at it, but "
          "the 148 degree turn past TO 4 was reckoned at 567 kt as the descent began and flown at 645 (the "

@@ -713,6 +713,13 @@ TEST_F(Vnav, LaidAfreshInTheDescentThePathIsLevelUpToAT_DWellAhead) {
         EXPECT_NEAR(descent_path_span_nm, r.span, 1e-6) << r.tod_ahead << r.replaced;
         EXPECT_NEAR(descent_path_altitude, r.tod_ahead > 0.0 ? 10000.0 : 10000.0 - 6000.0 * 2.0 / 19.5, 1e-3)
             << r.tod_ahead << r.replaced;
+        // 2 NM on, the path is the profile's: a descent begun short of the
+        // T/D has met it by as far past the T/D.
+        set_flown_to(static_cast<int>((along + 2.0) / 10.0) + 1);
+        at(offset("X", p[0], 90.0, along + 2.0));
+        update_descent_path();
+        EXPECT_NEAR(descent_path_altitude, 10000.0 - 6000.0 * std::max(0.0, 2.0 - r.tod_ahead) / 19.5, 1.0)
+            << r.tod_ahead << r.replaced;
     }
 }
 

@@ -45,6 +45,8 @@ constexpr double kClosingWaverShare = 0.06;
 // much for each foot more.
 constexpr double kUnderPathFreeFt = 20.0;
 constexpr double kUnderPathFpmPerFt = 16.0;
+// Above it, the rate grows by so much for each foot more.
+constexpr double kAbovePathFpmPerFt = 4.0;
 
 uint32_t event_value(int32_t v) {
     return static_cast<uint32_t>(v); // a descent rate goes out in two's complement
@@ -177,6 +179,20 @@ bool same_descent_target() {
            vnav_vs_target_ft == vertical_target_altitude;
 }
 
+// Short of where the path laid from a descent begun early meets the
+// profile's: how far that is along the path, and its altitude there.
+bool short_of_join(double* nm, double* ft) {
+    const VerticalProfile& p = active_profile();
+    const double descent = p.ed.ahead_nm - p.tod.ahead_nm;
+    const double join = descent_path_join_nm, d = descent_path_distance_nm;
+    if (!p.tod.exists || !(d > join) || !(join >= 0.0) || !(join < descent) ||
+        !(descent_path_span_nm > descent))
+        return false;
+    *nm = d - join;
+    *ft = p.descent_altitude_at(p.ed.ahead_nm - join);
+    return true;
+}
+
 // `with_altitude`: an altitude command went out on this pass for the target
 // the rate held was sent for; that rate goes out with it again.
 void descent_vertical_speed(bool with_altitude) {
@@ -196,8 +212,13 @@ void descent_vertical_speed(bool with_altitude) {
     // speed: the time to its end is the distance over that.
     const double closing =
         descent_path_distance_nm >= 0.0 ? std::min(1.0, descent_path_closing + kClosingWaverShare) : 1.0;
-    vnav_required_vs = rate_to_target(a.indicated_altitude_ft - vertical_target_altitude, distance / closing,
-                                      MaxVnavDescRate);
+    // Begun short of the T/D, the rate is the shallower one down to where
+    // the path meets the profile's: at the whole descent's the aircraft ran
+    // under the path laid and VNAV levelled.
+    double over = distance, to_ft = vertical_target_altitude;
+    if (descent_path_distance_nm >= 0.0 && short_of_join(&over, &to_ft))
+        to_ft = std::max(to_ft, vertical_target_altitude);
+    vnav_required_vs = rate_to_target(a.indicated_altitude_ft - to_ft, over / closing, MaxVnavDescRate);
     const double needed = vnav_required_vs;
     int32_t command = descent_rate_command(vnav_required_vs);
     // Below the path: level until the path comes down to the aircraft, so the
@@ -218,6 +239,16 @@ void descent_vertical_speed(bool with_altitude) {
     const double under = path - a.indicated_altitude_ft - kUnderPathFreeFt;
     if (descent_path_distance_nm >= 0.0 && vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent && under > 0.0) {
         vnav_required_vs = std::max(0.0, vnav_required_vs - under * kUnderPathFpmPerFt);
+        command = descent_rate_command(vnav_required_vs);
+    }
+    // Above it past the T/D, the rate grows by what brings the aircraft back
+    // down onto the path in about a quarter of a minute: at the rate to the
+    // target alone, an aircraft above a path steeper at first than further
+    // on stayed 150-250 ft above it all the way down.
+    const double above = a.indicated_altitude_ft - path - kUnderPathFreeFt;
+    if (descent_path_distance_nm >= 0.0 && descent_path_distance_nm <= descent_path_span_nm &&
+        vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent && above > 0.0) {
+        vnav_required_vs += above * kAbovePathFpmPerFt;
         command = descent_rate_command(vnav_required_vs);
     }
     // Level before an altitude command stays level through it.
@@ -377,6 +408,30 @@ void weigh_closing(double before, double now, double flown) {
     descent_path_closing = std::clamp(descent_path_closing, kLeastClosing, 1.0);
 }
 
+// The first fix past the T/D up to the E/D, as far before where the E/D is
+// met; 0 where none lies between them.
+double first_fix_past_tod(const VerticalProfile& p) {
+    const int last = std::min(p.ed.index, static_cast<int>(p.entries.size()) - 1);
+    for (int k = std::max(p.tod.index, 0); k < last; ++k) {
+        const double before_ed = p.ed.ahead_nm - p.entries[static_cast<std::size_t>(k)].ahead_nm;
+        if (p.entries[static_cast<std::size_t>(k)].ahead_nm > p.tod.ahead_nm && before_ed > 0.0)
+            return before_ed;
+    }
+    return 0.0;
+}
+
+// How much of the profile's descent (`descent` NM) is still to fly on the
+// path laid: the span spread evenly, or over the stretch up to the join
+// alone (past it, the profile's own).
+double descent_still_to_fly(double descent) {
+    const double d = descent_path_distance_nm, span = descent_path_span_nm;
+    if (!(span > 0.0)) return descent;
+    const double join = descent_path_join_nm;
+    if (join >= 0.0 && join < descent && span > descent)
+        return d <= join ? d : std::min(descent, join + (d - join) * (descent - join) / (span - join));
+    return descent * std::min(1.0, d / span);
+}
+
 } // namespace
 
 void update_descent_path() {
@@ -439,6 +494,15 @@ void update_descent_path() {
         const double past_tod = descent - path_distance_through(target);
         descent_path_span_nm =
             distance + (past_tod < -kTodPassedWithinNm ? past_tod : std::max(0.0, past_tod));
+        // Begun short of the T/D, the descent comes down at half the
+        // profile's gradient and meets its path as far past the T/D, or at
+        // the first fix past it where that comes first. Spread over the
+        // whole descent, the path ran under the profile's by the early
+        // start's drop, and the aircraft crossed a fix 1.3 NM on 470 ft
+        // under the altitude LEGS showed.
+        descent_path_join_nm = past_tod < 0.0 && past_tod >= -kTodPassedWithinNm
+                                   ? std::max({first_fix_past_tod(p), descent + past_tod, 0.0})
+                                   : -1.0;
         const int from = to_waypoint_index - 1;
         if (from >= 1 && holds_altitude(active_plan[from]) &&
             std::fabs(predicted_altitude(active_plan[from]) - p.tod.altitude_ft) <= kSameLevelFt)
@@ -448,8 +512,10 @@ void update_descent_path() {
         // aircraft as on leaving the pattern: over all the way to fly, the
         // descent ran 235 NM from FL256 and came down at the least rate in
         // steps.
-        if ((was_held && !in_pattern) || descent_path_after_hold)
+        if ((was_held && !in_pattern) || descent_path_after_hold) {
             descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
+            descent_path_join_nm = -1.0;
+        }
     } else {
         double course = 0.0;
         gc_dist_course(descent_path_lat, descent_path_lon, a.plat, a.plon, &flown, &course);
@@ -462,10 +528,13 @@ void update_descent_path() {
             // Its profile made anew meanwhile (a route changed in the hold,
             // the path made again): the path stands where it stood, not
             // where the old distance lies on the new profile.
-            if (path_anew && distance > 0.0)
+            if (path_anew && distance > 0.0) {
                 descent_path_span_nm = span_through(p, distance, descent_path_altitude);
+                descent_path_join_nm = -1.0;
+            }
         } else if (was_held) {
             descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
+            descent_path_join_nm = -1.0;
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;
@@ -491,6 +560,7 @@ void update_descent_path() {
             // above the end.
             descent_path_span_nm *= distance / std::max(kept, kPathEasingNm);
             closed = kept;
+            descent_path_join_nm = -1.0;
         } else {
             distance = std::clamp(distance, kept - kPathEasingNm, kept + kPathEasingNm);
         }
@@ -502,8 +572,10 @@ void update_descent_path() {
     // levelled 24 500 ft above the end.
     const bool descending = vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent;
     if (descent_path_after_hold && descending && !descent_path_held && !turning_back &&
-        descent_path_distance_nm >= 0.0 && distance > descent_path_distance_nm)
+        descent_path_distance_nm >= 0.0 && distance > descent_path_distance_nm) {
         descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
+        descent_path_join_nm = -1.0;
+    }
     descent_path_turning_back = turning_back;
     // Held or turning back, the path runs on by the ground flown.
     if (descent_path_held || turning_back)
@@ -515,8 +587,7 @@ void update_descent_path() {
     descent_path_lon = a.plon;
     descent_path_target = target;
     descent_path_target_id = target_id;
-    const double share = descent_path_span_nm > 0.0 ? descent_path_distance_nm / descent_path_span_nm : 1.0;
-    descent_path_altitude = p.descent_altitude_at(p.ed.ahead_nm - descent * std::min(1.0, share));
+    descent_path_altitude = p.descent_altitude_at(p.ed.ahead_nm - descent_still_to_fly(descent));
 }
 
 int32_t descent_altitude_command() {

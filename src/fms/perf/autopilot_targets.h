@@ -71,6 +71,10 @@ inline std::uint64_t descent_path_lateral_key = 0;
 // What was still to fly from the T/D to where the E/D is met, as the
 // aircraft flies it.
 inline double descent_path_span_nm = -1.0;
+// Laid from a descent begun short of the T/D, the path meets the profile's
+// this far before where the E/D is met (at the first fix past the T/D) and
+// follows it on; -1: the span is spread evenly over the whole descent.
+inline double descent_path_join_nm = -1.0;
 // Short of a T/D still ahead, where the path is level; and a T/D reached
 // whose descent is still to be commanded.
 inline bool descent_path_short_of_tod = false;
