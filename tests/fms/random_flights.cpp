@@ -689,7 +689,7 @@ constexpr double kOnLegNm = 0.5;
 constexpr double kTurnReachNm = 12.0;
 // `first_leg`: on the first leg it lies on instead (the way out).
 double along_route(double lat, double lon, bool first_leg = false) {
-    double from_origin = 0.0, found = -1.0;
+    double from_origin = 0.0, found = -1.0, near_later = -1.0;
     for (int i = 1; i <= flown_last(); ++i) {
         if (is_unflown(active_plan[i])) continue;
         const int start = place_at_or_before(active_plan, i - 1);
@@ -705,12 +705,19 @@ double along_route(double lat, double lon, bool first_leg = false) {
         if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
             at.along <= at.leg + kOnLegNm) {
             found = from_origin + std::clamp(at.along, 0.0, at.leg);
+            near_later = -1.0;
             if (first_leg) return found;
         } else if (in_turn)
             found = -1.0;
+        else if (found >= 0.0 && at.off <= kJoinAsideNm && at.along >= 0.0 && at.along <= at.leg)
+            near_later = from_origin + at.along;
         from_origin += at.leg;
     }
-    return found;
+    // Nearer the leg out than the way back, yet beside the way back within
+    // a join's width, it is on the way back: a T/D 0.68 NM off a leg home
+    // (the turn before it swung wide) and 0.5 NM off the leg out read as
+    // passed in the climb.
+    return near_later >= 0.0 ? near_later : found;
 }
 
 // NM along a leg the point (lat, lon) stands on between the aircraft abeam

@@ -888,6 +888,12 @@ const FixedSeed kFixedSeeds[] = {
      "sped up to 690 kt descending. Clean once the TO's turn past its fix went over from the profile's "
      "speed to the speed flown by whole knots, as 310000012 (module)",
      true},
+    {343000016, 1,
+     "climbed past the pages' T/D at TO 2 in the climb, 8718 to 9022 ft: a route typed anew in the air that "
+     "doubles back (BTG-OLM out, TOUTL-KELSO-LAVVA-SAUVI home), its T/D 0.68 NM off LAVVA-SAUVI where the "
+     "turn at LAVVA swung wide and 0.5 NM off BTG-OLM, read on the leg out. Beside a leg home within a "
+     "join's width it is read there (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
