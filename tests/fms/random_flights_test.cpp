@@ -894,6 +894,13 @@ const FixedSeed kFixedSeeds[] = {
      "turn at LAVVA swung wide and 0.5 NM off BTG-OLM, read on the leg out. Beside a leg home within a "
      "join's width it is read there (checker)",
      true},
+    {311000194, 1,
+     "level at FL400 past the T/D at TO 4: the 148 degree turn past TO 4 (at 37500 ft) was reckoned at 584 kt, "
+     "the profile's 337 kt made true by the module's rule, and flown at 646 as the aircraft sped up "
+     "descending: the path grew 9.4 NM 36 s into the descent, the T/D laid that much late. The rule runs "
+     "about a tenth under the air's own at FL380; the profile's speed at fixes near the aircraft's level "
+     "is now made true by the aircraft's own true to indicated ratio (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1047,22 +1054,18 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {311000194, 1,
-         "level at FL400 past the T/D at TO 4: the module's T/D stood still and the descent began at it, but "
-         "the 148 degree turn past TO 4 was reckoned at 567 kt as the descent began and flown at 645 (the "
-         "aircraft sped up in the descent): the path grew 9.4 NM 36 s into the descent, the T/D laid that much "
-         "late. The speed the turn is reckoned at, not the join: the fix at 37500 ft, the turn begun 3 NM "
-         "out at 38600 ft where the profile's 337 kt is 584 kt true by the module's rule, the aircraft "
-         "flying 646 there; the speed flown rises 516 to 646 kt over the 7 NM from the T/D to the turn, "
-         "so no speed the profile gives holds the turn still (sized where it begins, still level)",
-         true},
         {334000277, 1,
          "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc onto a "
          "15.6 NM leg, the T/D at it, reckoned at the 524 kt flown in cruise and flown at up to 650 as the "
          "aircraft sped up descending: it swung wide, sequenced CLACK 9.8 NM from it and flew 128.5 NM to "
          "KEUG where the path laid held 136; the descent began at the pages' T/D, which had jumped 3.3 NM "
          "on at GRSHM's sequencing, about 8 NM late for the way flown. The speed a turn at the T/D is "
-         "reckoned at (as 311000194), not the checker",
+         "reckoned at (as 311000194), not the checker; still so with the profile's speed made true by the "
+         "aircraft's own ratio: near the turn it is reckoned at the speed flown in cruise",
+         true},
+        {345000061, 1,
+         "a descent \"at\" 2000 ft at KORRY (entry 8) crossed at 5000 ft where the flown path crosses it; "
+         "also on a build without the profile's speed made true by the aircraft's own ratio. Not traced",
          true},
         {341000032, 1,
          "level at FL370 past the T/D at TO 7 (9.4 NM), then arrived 4367 ft high at KSEA; also on "

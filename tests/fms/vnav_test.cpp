@@ -1906,22 +1906,28 @@ double bend_radius(const PathCorner& turn) {
 // swung back onto a short leg out that the aircraft never rejoined (the T/D
 // 5 NM late). At the profile's slower speeds it stays held. Every turn
 // bends at the radius of the speed it is reckoned at; a 175 degree one
-// swings its diameter aside the leg in.
+// swings its diameter aside the leg in. The profile's speed is made true by
+// the aircraft's own true to indicated ratio at its level (480 kt true at
+// 360 or 420 indicated), not by the module's rule (400 kt is 476 by it).
 TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
     struct Row {
         double speed_kt;    // the profile's at the turn's fix, at 10000 ft
         double reckoned_kt; // 0: at its arc's speed, past 312 kt true
         double out_deg;     // the leg out's course (the leg in's is 90)
+        double ias_flown = 0.0; // the aircraft's indicated (0 none); reckoned_kt its arc's
     };
-    const Row rows[] = {
-        {200.0, 250.0, 265.0}, {400.0, 0.0, 265.0}, {200.0, 250.0, 215.0}, {400.0, 0.0, 215.0}};
+    const Row rows[] = {{200.0, 250.0, 265.0},       {400.0, 0.0, 265.0},         {200.0, 250.0, 215.0},
+                        {400.0, 0.0, 215.0},         {400.0, 534.0, 215.0, 360.0}, {400.0, 458.0, 265.0, 420.0}};
     for (const Row& r : rows) {
+        aircraft_state.speed_smoothed = r.ias_flown;
         turn_at_w2_ahead(r.out_deg, 60.0, r.speed_kt);
         const PathCorner& turn = lateral_path().at(2);
         ASSERT_TRUE(turn.past_fix()) << r.speed_kt << " " << r.out_deg;
         const double kt = r.reckoned_kt > 0.0 ? r.reckoned_kt : lateral_path().arc_kt[2];
         if (r.reckoned_kt == 0.0) {
             EXPECT_GT(kt, 312.0);
+        } else if (r.ias_flown > 0.0) {
+            EXPECT_NEAR(lateral_path().arc_kt[2], kt, 1.0) << r.ias_flown;
         }
         double aside = 0.0; // the legs in run along the equator
         for (const TurnStep& t : turn.steps)

@@ -500,6 +500,33 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt, double flown_kt,
 
 LateralPath made_path;
 
+// The module's true-airspeed rule runs off the air's own by up to a tenth
+// high up (the aircraft flew 646 kt true where the rule made the profile's
+// 337 kt 584). The aircraft's own true to indicated ratio, as flown, stands
+// in for it at fixes within the first of these of its level, the rule's
+// again by the second. Sized at 584, a 148 degree turn at the T/D grew
+// 9.4 NM as the descent began and the T/D was laid late.
+constexpr double kOwnRatioFullFt = 2000.0;
+constexpr double kOwnRatioFadedFt = 6000.0;
+// Slower than this (on the ground, the take-off roll) the ratio says little;
+// and it is taken within this share of the rule's (the indicated speed is
+// smoothed from zero, the true one estimated from the wind).
+constexpr double kOwnRatioLeastIasKt = 100.0;
+constexpr double kOwnRatioMostShare = 0.25;
+
+// The true airspeed the profile's `ias` is flown at, at `altitude_ft`.
+double profile_tas(double ias, double altitude_ft) {
+    const double rule = ias_to_tas(ias, altitude_ft);
+    const AircraftState& a = aircraft_state;
+    const double here = std::max(a.indicated_altitude_ft, 0.0);
+    if (!(a.speed_smoothed > kOwnRatioLeastIasKt) || !(a.true_airspeed_est_kt > 0.0)) return rule;
+    const double own = std::clamp(a.true_airspeed_est_kt / a.speed_smoothed / ias_to_tas(1.0, here),
+                                  1.0 - kOwnRatioMostShare, 1.0 + kOwnRatioMostShare);
+    const double weight = std::clamp(
+        (kOwnRatioFadedFt - std::fabs(altitude_ft - here)) / (kOwnRatioFadedFt - kOwnRatioFullFt), 0.0, 1.0);
+    return rule * (1.0 + weight * (own - 1.0));
+}
+
 // The speed the turn at place i will be flown at: the true airspeed of the
 // profile made last at that fix (the profile is laid on the path, so the
 // last one's, not one made for this path); 0 where it has none.
@@ -535,7 +562,7 @@ double profile_arc_kt(int i) {
             turns_past_fix(std::fabs(fly_by_arc(in, fix, out, hold_turn_radius_nm(kt)).turn_deg)))
             kt = next;
     }
-    return std::ceil(hold_speed_kt(ias_to_tas(kt, std::max(e.altitude_ft, 0.0))));
+    return std::ceil(hold_speed_kt(profile_tas(kt, std::max(e.altitude_ft, 0.0))));
 }
 
 // A turn's speed reckoned anew moves its radius by less than this share:
