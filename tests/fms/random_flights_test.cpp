@@ -1059,6 +1059,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "on at GRSHM's sequencing, about 8 NM late for the way flown. The speed a turn at the T/D is "
          "reckoned at (as 311000194), not the checker",
          true},
+        {344000270, 1,
+         "arrived 4535 ft high at TO 5 (one sharp turn before the arrival, the pilot's hold to the first "
+         "fix); also on e535ee66, not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
