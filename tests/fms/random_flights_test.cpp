@@ -901,6 +901,12 @@ const FixedSeed kFixedSeeds[] = {
      "about a tenth under the air's own at FL380; the profile's speed at fixes near the aircraft's level "
      "is now made true by the aircraft's own true to indicated ratio (module)",
      true},
+    {341000032, 1,
+     "level at FL370 past the T/D, then 4367 ft high at KSEA: two 180 degree reversals 1.9 NM apart "
+     "(TR162, EDMND) laid as TR162's whole turn and a 5.4 NM join, 12 NM more than the straight line "
+     "flown. LNAV sequences EDMND the moment it sequences TR162 (0.4 NM from it, its heading not read): "
+     "EDMND's turn is turned on from there and TR162's never flown (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1067,15 +1073,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "a descent \"at\" 2000 ft at KORRY (entry 8) crossed at 5000 ft where the flown path crosses it; "
          "also on a build without the profile's speed made true by the aircraft's own ratio. Not traced",
          true},
-        {341000032, 1,
-         "level at FL370 past the T/D at TO 7 (9.4 NM), then arrived 4367 ft high at KSEA; also on "
-         "be0a27b5. After a GNS direct-to past the TO, the aircraft 16 NM off the leg and turning onto it, "
-         "the module's path and the checker's agree to ARLIN (54.1 NM) and part at TR162-EDMND-CARRO, two "
-         "180 degree reversals 1.9 NM apart: the module lays TR162's turn past the fix at 6.5 NM with a "
-         "5.4 NM join (VASHN to CARRO 25.1 NM over 16.6 NM of legs), the checker 12.8 NM with both fixes "
-         "crossed at one place; the path to KSEA 107.9 NM against the checker's 95.6, and the descent "
-         "began 12 NM late by it. The aircraft flew what the checker reads (high by the 12 NM). A reversal "
-         "after a reversal on a short leg (as 312000272, an exact reversal); not traced further",
+        {344000270, 1,
+         "arrived 4535 ft high at TO 5 (one sharp turn before the arrival, the pilot's hold to the first "
+         "fix); also on e535ee66, not traced",
          true},
     };
     FlightCounts counts;

@@ -1782,6 +1782,36 @@ TEST_F(Vnav, AReversalSequencedStillTurningTheSameWayIsLaidFromThatHeading) {
     }
 }
 
+// Two reversals on one line, W2 a short leg back from W1: where LNAV
+// sequences W1 (1.5 NM short of it) W2 lies within half a mile and is
+// sequenced at once, its heading not read, and the aircraft flies on
+// straight to W3. Laid as W1's whole turn and the join after it, the path
+// was 12 NM longer than flown (flight seed 341000032). W2 beyond that reach
+// is turned round for as laid.
+TEST_F(Vnav, AReversalSequencedWithTheOneBeforeIsNotTurnedRound) {
+    FlyoverWptChgDist = 1.5;
+    struct Row {
+        double back;
+        bool straight;
+    };
+    for (const Row& row : {Row{1.9, true}, Row{1.6, true}, Row{3.0, false}}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 40.0);
+        const PlanPoint w2 = offset("W2", w1, 180.0, row.back);
+        const PlanPoint w3 = offset("W3", w2, 0.0, 12.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, 0.0, 20.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 450.0;
+        aircraft_state.map_heading_deg = 0.0;
+        at(offset("X", w1, 180.0, 10.0));
+        const double line = 10.0 - row.back + 12.0 - lateral_path().ahead(3).switch_nm;
+        if (row.straight)
+            EXPECT_NEAR(path_distance_to(3), line, 0.3) << row.back;
+        else
+            EXPECT_GT(path_distance_to(3), line + 3.0) << row.back;
+    }
+}
+
 // The same turn past W1 stepped anew at another speed ends on W2's leg on
 // the other side of where LNAV sequences W2 (slower: through just short of
 // it; faster: still turning there): W2's turn stays as it was laid when W2

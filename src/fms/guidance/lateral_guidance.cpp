@@ -210,7 +210,6 @@ bool from_turned_past() {
 }
 
 bool turning_past_from() {
-    constexpr double kTurningAwayNm = 0.5; // nearer, its course says nothing
     const int to = to_waypoint_index;
     if (lnav_engaged != 1 || direct_to_active == 1 || to < 1 || to > active_plan_last ||
         distance_to_to_nm <= kTurningAwayNm)

@@ -187,6 +187,10 @@ bool from_turned_past();
 // turn the pass its FROM is.
 bool turning_past_from();
 
+// Nearer the TO than this, its course says nothing of whether the aircraft
+// turns away from it: LNAV sequences it by the switching distance alone.
+inline constexpr double kTurningAwayNm = 0.5;
+
 // Where LNAV sequences active entry i: this far before it, by its kind
 // (procedure, fly-over, en route) and, with the turn anticipated
 // (`anticipate`), the whole degrees of the turn from its leg in onto its leg

@@ -268,6 +268,14 @@ const TurnStep* sequenced_in_turn(const PathCorner& before, const PathCorner& c)
     return nullptr;
 }
 
+// Where LNAV sequences place c from the first step of the turn past the
+// place before, so near c that its heading is not read: null elsewhere.
+const TurnStep* sequenced_at_once(const PathCorner& before, const PathCorner& c) {
+    if (before.steps.empty()) return nullptr;
+    const double d = nm_between(before.steps.front().at, spot(c.index));
+    return d < c.switch_nm && d <= kTurningAwayNm ? &before.steps.front() : nullptr;
+}
+
 // Corner c turned past from step `seq` of the turn past the place before,
 // where LNAV sequences it still turning: `a` is then the path from there to
 // the fix as the walk measures it (the rest of the turn before, then its leg
@@ -366,6 +374,18 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
         // turns this one from there, on the heading there, either way round
         // (laid from the leg in, a reversal already 60 degrees round the
         // same way was counted again: 21 NM more at FL410).
+        // Where LNAV sequences this place the moment it sequences the one
+        // before (nearer it than kTurningAwayNm, a reversal onto a leg
+        // shorter than its switching distance), the turn before is never
+        // flown: this one is turned on from there (two reversals 1.9 NM
+        // apart were laid as the first's whole turn and join, 12 NM more
+        // than the straight line flown).
+        if (const TurnStep* seq = before != nullptr && before->past_fix() && before->next == corner
+                                      ? sequenced_at_once(*before, c)
+                                      : nullptr) {
+            turn_on_from(c, *before, *seq, hold_turn_radius_nm(speed_kt));
+            return c;
+        }
         TurnStep start;
         const TurnStep* turning = still_turning(before, c);
         if (turning != nullptr) start = *turning, start.flown = 0.0;
