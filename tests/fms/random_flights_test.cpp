@@ -1077,6 +1077,14 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "arrived 4535 ft high at TO 5 (one sharp turn before the arrival, the pilot's hold to the first "
          "fix); also on e535ee66, not traced",
          true},
+        {347000072, 1,
+         "a descent \"at\" 2000 ft at KORRY (entry 11) crossed at 18000 ft where the flown path crosses it; "
+         "also on 018a04c1 (before this range's module changes), as 345000061. Not traced",
+         true},
+        {347000182, 1,
+         "a descent \"at\" 2000 ft at KORRY (entry 2) crossed at 12952 ft where the flown path crosses it; "
+         "also on 018a04c1, as 345000061. Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
