@@ -1818,18 +1818,24 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 while (k <= last && active_plan[k].id != id)
                     ++k;
                 if (k > last) continue;
-                double nm = 0.0, unused_course = 0.0;
-                gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[k].lat,
-                               active_plan[k].lon, &nm, &unused_course);
-                auto near = nearest_pass.try_emplace(id, nm, altitude).first;
-                if (nm < near->second.first) near->second = {nm, altitude};
+                // Passes only on the way to it: a leg out that overflew the
+                // fix before a reversal back to it (13 000 ft over KORRY,
+                // crossed later at its 2 000) is no crossing.
+                if (k <= to_waypoint_index) {
+                    double nm = 0.0, unused_course = 0.0;
+                    gc_dist_course(aircraft_state.plat, aircraft_state.plon, active_plan[k].lat,
+                                   active_plan[k].lon, &nm, &unused_course);
+                    auto near = nearest_pass.try_emplace(id, nm, altitude).first;
+                    if (nm < near->second.first) near->second = {nm, altitude};
+                }
                 if (along > track.along) continue;
+                const auto near = nearest_pass.find(id);
                 crossed_ft[id] =
-                    off_path ? near->second.second
-                             : altitude_was + (altitude - altitude_was) *
-                                                  std::clamp((along - along_was) /
-                                                                 std::max(1e-6, track.along - along_was),
-                                                             0.0, 1.0);
+                    off_path && near != nearest_pass.end()
+                        ? near->second.second
+                        : altitude_was + (altitude - altitude_was) *
+                                             std::clamp((along - along_was) / std::max(1e-6, track.along - along_was),
+                                                        0.0, 1.0);
             }
             along_was = track.along, altitude_was = altitude, off_was = track.off;
             const bool tod_shown_before = shown_tod_lat != 0.0 || shown_tod_lon != 0.0;

@@ -907,6 +907,17 @@ const FixedSeed kFixedSeeds[] = {
      "flown. LNAV sequences EDMND the moment it sequences TR162 (0.4 NM from it, its heading not read): "
      "EDMND's turn is turned on from there and TR162's never flown (module)",
      true},
+    {345000061, 1,
+     "a descent \"at\" 2000 ft at KORRY crossed at 5000 ft as the checker read it: off its path, the "
+     "crossing was taken where the aircraft passed nearest the fix, and that was counted from the start, "
+     "a leg out over the fix before the turn back to it included. Passes count only on the way to the fix "
+     "(checker)",
+     true},
+    {347000072, 1, "KORRY's 2000 ft read at 18000 ft, overflown on the way out: as 345000061 (checker)", true},
+    {347000182, 1,
+     "KORRY's 2000 ft read at 12914 ft: KYKM-TURN passes 0.3 NM from KORRY at 13000 ft before the reversal "
+     "at TURN back onto it, crossed at 2000: as 345000061 (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1069,21 +1080,9 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "reckoned at (as 311000194), not the checker; still so with the profile's speed made true by the "
          "aircraft's own ratio: near the turn it is reckoned at the speed flown in cruise",
          true},
-        {345000061, 1,
-         "a descent \"at\" 2000 ft at KORRY (entry 8) crossed at 5000 ft where the flown path crosses it; "
-         "also on a build without the profile's speed made true by the aircraft's own ratio. Not traced",
-         true},
         {344000270, 1,
          "arrived 4535 ft high at TO 5 (one sharp turn before the arrival, the pilot's hold to the first "
          "fix); also on e535ee66, not traced",
-         true},
-        {347000072, 1,
-         "a descent \"at\" 2000 ft at KORRY (entry 11) crossed at 18000 ft where the flown path crosses it; "
-         "also on 018a04c1 (before this range's module changes), as 345000061. Not traced",
-         true},
-        {347000182, 1,
-         "a descent \"at\" 2000 ft at KORRY (entry 2) crossed at 12952 ft where the flown path crosses it; "
-         "also on 018a04c1, as 345000061. Not traced",
          true},
     };
     FlightCounts counts;
