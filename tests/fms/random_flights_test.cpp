@@ -918,6 +918,12 @@ const FixedSeed kFixedSeeds[] = {
      "KORRY's 2000 ft read at 12914 ft: KYKM-TURN passes 0.3 NM from KORRY at 13000 ft before the reversal "
      "at TURN back onto it, crossed at 2000: as 345000061 (checker)",
      true},
+    {344000270, 1,
+     "arrived 4535 ft high at TO 5 (a sharp turn before the arrival, the pilot's hold to the first fix): "
+     "clean with both the descent above its path coming down faster and a turn's speed near the level "
+     "flown made true by the aircraft's own ratio; with either alone 3174 and 3476 ft high. Not traced "
+     "further (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1079,10 +1085,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "on at GRSHM's sequencing, about 8 NM late for the way flown. The speed a turn at the T/D is "
          "reckoned at (as 311000194), not the checker; still so with the profile's speed made true by the "
          "aircraft's own ratio: near the turn it is reckoned at the speed flown in cruise",
-         true},
-        {344000270, 1,
-         "arrived 4535 ft high at TO 5 (one sharp turn before the arrival, the pilot's hold to the first "
-         "fix); also on e535ee66, not traced",
          true},
     };
     FlightCounts counts;
