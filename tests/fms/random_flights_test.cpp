@@ -1086,6 +1086,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "reckoned at (as 311000194), not the checker; still so with the profile's speed made true by the "
          "aircraft's own ratio: near the turn it is reckoned at the speed flown in cruise",
          true},
+        {348000219, 1,
+         "level at FL400 past the T/D at TO 4: clean before a turn's speed near the level flown was made "
+         "true by the aircraft's own ratio (mended 311000194), level with it. Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
