@@ -1090,6 +1090,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "level at FL400 past the T/D at TO 4: clean before a turn's speed near the level flown was made "
          "true by the aircraft's own ratio (mended 311000194), level with it. Not traced",
          true},
+        {350000053, 1,
+         "not arrived: LNAV at TO 11 at 1239 ft when the flight's passes ran out (an arrival and approach "
+         "after a gap, the pilot's hold to the first fix, exited); also on be0a27b5 (1261 ft). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
