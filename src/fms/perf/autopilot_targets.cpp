@@ -408,6 +408,13 @@ void weigh_closing(double before, double now, double flown) {
     descent_path_closing = std::clamp(descent_path_closing, kLeastClosing, 1.0);
 }
 
+// The path's span laid anew from where the aircraft is: no early start to
+// rejoin the profile's path from.
+void lay_span(double span) {
+    descent_path_span_nm = span;
+    descent_path_join_nm = -1.0;
+}
+
 // The first fix past the T/D up to the E/D, as far before where the E/D is
 // met; 0 where none lies between them.
 double first_fix_past_tod(const VerticalProfile& p) {
@@ -513,8 +520,7 @@ void update_descent_path() {
         // descent ran 235 NM from FL256 and came down at the least rate in
         // steps.
         if ((was_held && !in_pattern) || descent_path_after_hold) {
-            descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
-            descent_path_join_nm = -1.0;
+            lay_span(span_after_hold(p, distance, a.indicated_altitude_ft));
         }
     } else {
         double course = 0.0;
@@ -529,12 +535,10 @@ void update_descent_path() {
             // the path made again): the path stands where it stood, not
             // where the old distance lies on the new profile.
             if (path_anew && distance > 0.0) {
-                descent_path_span_nm = span_through(p, distance, descent_path_altitude);
-                descent_path_join_nm = -1.0;
+                lay_span(span_through(p, distance, descent_path_altitude));
             }
         } else if (was_held) {
-            descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
-            descent_path_join_nm = -1.0;
+            lay_span(span_after_hold(p, distance, a.indicated_altitude_ft));
         } else if (turning_back) {
             // Turning back, the path runs on by what the aircraft flies.
             distance = kept;
@@ -558,9 +562,8 @@ void update_descent_path() {
             // weighs it. Not a path run out already: laid over nothing, it
             // went back up to the T/D's altitude and VNAV levelled 750 ft
             // above the end.
-            descent_path_span_nm *= distance / std::max(kept, kPathEasingNm);
+            lay_span(descent_path_span_nm * distance / std::max(kept, kPathEasingNm));
             closed = kept;
-            descent_path_join_nm = -1.0;
         } else {
             distance = std::clamp(distance, kept - kPathEasingNm, kept + kPathEasingNm);
         }
@@ -573,8 +576,7 @@ void update_descent_path() {
     const bool descending = vnav_vs_sent < 0 && vnav_vs_sent != kNoVsSent;
     if (descent_path_after_hold && descending && !descent_path_held && !turning_back &&
         descent_path_distance_nm >= 0.0 && distance > descent_path_distance_nm) {
-        descent_path_span_nm = span_after_hold(p, distance, a.indicated_altitude_ft);
-        descent_path_join_nm = -1.0;
+        lay_span(span_after_hold(p, distance, a.indicated_altitude_ft));
     }
     descent_path_turning_back = turning_back;
     // Held or turning back, the path runs on by the ground flown.
