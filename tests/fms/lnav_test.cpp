@@ -12,6 +12,7 @@
 #include "fms/math/heading_math.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/lateral_path.h"
+#include "fms/perf/speed_targets.h"
 #include "fms/perf/vertical_profile.h"
 #include "fms/plan/plan_edit.h"
 #include "fms/plan/vertical_state.h"
@@ -506,11 +507,19 @@ namespace {
 
 // A fly-by arc past the turn after the TO's is reckoned at the true airspeed
 // the profile made last has the aircraft fly at its fix; one reckoned anew
-// that moves its radius by less than a few per cent is kept.
+// that moves its radius by less than a few per cent is kept. So is one that
+// begins just past the T/D, still at the cruise level: the aircraft slows
+// for the descent from the T/D (begun up to 1.5 NM early) before the arc.
+// Reckoned at the cruise's 294 kt true, flown at 269, it grew as the
+// aircraft slowed into it and the descent began 1.9 NM before the T/D shown.
 TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
     struct Case {
         double ias, altitude_ft, kept_ias; // kept_ias: reckoned anew, the radius stays
-    } cases[] = {{250.0, 10000.0, 252.0}, {300.0, 35000.0, 303.0}, {200.0, 3000.0, 201.0}};
+        double level_ft = 0.0; // cruised at 272 kt, the T/D 0.3 NM short of the arc (0: none)
+    } cases[] = {{250.0, 10000.0, 252.0},
+                 {300.0, 35000.0, 303.0},
+                 {200.0, 3000.0, 201.0},
+                 {250.0, 3500.0, 252.0, 4000.0}};
     for (const Case& c : cases) {
         const PlanPoint p1 = offset("P1", kP0, 0.0, 40.0);
         const PlanPoint p2 = offset("P2", p1, 60.0, 40.0);
@@ -530,8 +539,18 @@ TEST_F(Lnav, ReckonsAnArcAheadAtTheSpeedTheProfileFliesThere) {
         vertical_profile.entries.resize(5);
         for (int i = 0; i < 5; ++i)
             vertical_profile.entries[static_cast<std::size_t>(i)].id = active_plan[i].id;
+        vertical_profile.level_ft = c.level_ft;
+        vertical_profile.path.clear();
+        if (c.level_ft > 0.0) {
+            cruise_speed_target = 272;
+            vertical_profile.entries[3].ahead_nm = 110.0;
+            vertical_profile.path = {{0.0, c.level_ft}, {108.4, c.level_ft}, {110.0, c.altitude_ft}};
+        }
         const double radius = reckon(c.ias);
-        EXPECT_NEAR(radius, hold_turn_radius_nm(std::ceil(ias_to_tas(c.ias, c.altitude_ft))), 1e-9) << c.ias;
+        // Past the T/D, the fix's speed within a few per cent, not the
+        // cruise's (a fifth wider).
+        const double fix_radius = hold_turn_radius_nm(std::ceil(ias_to_tas(c.ias, c.altitude_ft)));
+        EXPECT_NEAR(radius, fix_radius, c.level_ft > 0.0 ? 0.05 * fix_radius : 1e-9) << c.ias;
         EXPECT_EQ(reckon(c.kept_ias), radius) << c.ias;
         EXPECT_GT(reckon(c.ias + 40.0), radius * 1.2) << c.ias;
     }
