@@ -690,6 +690,8 @@ constexpr double kTurnReachNm = 12.0;
 // `first_leg`: on the first leg it lies on instead (the way out).
 double along_route(double lat, double lon, bool first_leg = false) {
     double from_origin = 0.0, found = -1.0, near_later = -1.0;
+    int found_end = -1;          // the entry that ends the leg the point was read on
+    double found_short_nm = 0.0; // and how far short of that entry
     for (int i = 1; i <= flown_last(); ++i) {
         if (is_unflown(active_plan[i])) continue;
         const int start = place_at_or_before(active_plan, i - 1);
@@ -705,9 +707,17 @@ double along_route(double lat, double lon, bool first_leg = false) {
         if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
             at.along <= at.leg + kOnLegNm) {
             found = from_origin + std::clamp(at.along, 0.0, at.leg);
+            found_end = i;
+            found_short_nm = at.leg - at.along;
             near_later = -1.0;
             if (first_leg) return found;
-        } else if (in_turn)
+        } else if (in_turn && !(found >= 0.0 && found_end == start && found_short_nm > kOnLegNm &&
+                                at.off > kJoinAsideNm))
+            // The turn past the fix lies beyond it; only its join onto the
+            // leg out comes back beside the leg in. A point on the leg in
+            // short of the fix and wider of the leg out than a join stays
+            // on the leg in (a T/D 10 NM before a sharp turn at FL410, 9 NM
+            // aside the leg out, was read as in the turn).
             found = -1.0;
         else if (found >= 0.0 && at.off <= kJoinAsideNm && at.along >= 0.0 && at.along <= at.leg)
             near_later = from_origin + at.along;

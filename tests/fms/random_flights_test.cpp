@@ -924,6 +924,12 @@ const FixedSeed kFixedSeeds[] = {
      "flown made true by the aircraft's own ratio; with either alone 3174 and 3476 ft high. Not traced "
      "further (module)",
      true},
+    {363000126, 1,
+     "level at FL410 past the T/D at TO 4, a sharp turn past TP4 near a pole: the module's T/D 10 NM "
+     "before TP4 on its leg in, 9 NM aside the leg out, was read as in the turn past TP4, so the turn "
+     "was laid at the cruise's speed, not the descent's (17 NM more than the legs, 30 flown). A point "
+     "on the leg in short of the fix and wider of the leg out than a join stays on the leg in (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
