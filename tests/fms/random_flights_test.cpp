@@ -1084,17 +1084,22 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         {334000277, 1,
-         "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc onto a "
-         "15.6 NM leg, the T/D at it, reckoned at the 524 kt flown in cruise and flown at up to 650 as the "
-         "aircraft sped up descending: it swung wide, sequenced CLACK 9.8 NM from it and flew 128.5 NM to "
-         "KEUG where the path laid held 136; the descent began at the pages' T/D, which had jumped 3.3 NM "
-         "on at GRSHM's sequencing, about 8 NM late for the way flown. The speed a turn at the T/D is "
-         "reckoned at (as 311000194), not the checker; still so with the profile's speed made true by the "
-         "aircraft's own ratio: near the turn it is reckoned at the speed flown in cruise",
+         "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc, the T/D "
+         "in it, reckoned at the 524 kt flown in cruise once near it (profile_share) and stepped no faster "
+         "than flown (the TO's corner in lateral_path), flown at up to 650 as the aircraft sped up "
+         "descending: it swung wide and cut CLACK's turn, 7.5 NM less than the path held. Module. Reckoned "
+         "and stepped at the profile's faster speed where the descent begins short of the fix after the TO, "
+         "it is clean, but fixed 266000027 and 336000218 level unless the checker lays the turn the T/D "
+         "lies in at the descent's speed too (see 348000219)",
          true},
         {348000219, 1,
-         "level at FL400 past the T/D at TO 4: clean before a turn's speed near the level flown was made "
-         "true by the aircraft's own ratio (mended 311000194), level with it. Not traced",
+         "level at FL400 past the T/D at TO 4: a 152 degree turn past TP4 with the T/D in it, off the legs "
+         "(in the join after TP3's turn), reckoned by the module at the profile's 337 kt made true by the "
+         "aircraft's own ratio (675 kt; the aircraft flies 645 descending, the rule's 563 stayed within the "
+         "checker's margin), laid by the checker at the cruise's 516 kt: it lays turns at the descent's speed "
+         "only from the first fix past the T/D and finds none for a T/D off the legs. Checker. Laying the "
+         "steered turn whose reach holds the T/D at the descent's speed mends it, but levels fixed 232000197 "
+         "(a reversal joining a 24 NM leg at its end): the rule wants narrowing to a T/D on the turn as laid",
          true},
         {350000053, 1,
          "not arrived: LNAV at TO 11 at 1239 ft when the flight's passes ran out (an arrival and approach "
