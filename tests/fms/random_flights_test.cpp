@@ -930,6 +930,12 @@ const FixedSeed kFixedSeeds[] = {
      "was laid at the cruise's speed, not the descent's (17 NM more than the legs, 30 flown). A point "
      "on the leg in short of the fix and wider of the leg out than a join stays on the leg in (checker)",
      true},
+    {348000219, 1,
+     "level at FL400 past the T/D at TO 4: a 152 degree turn past TP4, the T/D by the leg into it in the "
+     "join after TP3's turn, read as in TP4's turn; the checker laid that turn at the cruise's 516 kt, not "
+     "the descent's (the module reckoned 675 kt with the aircraft's own ratio, 645 flown). Clean with "
+     "363000126's mend: read on the leg in, the turn past TP4 is laid at the descent's speed (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1090,16 +1096,7 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "descending: it swung wide and cut CLACK's turn, 7.5 NM less than the path held. Module. Reckoned "
          "and stepped at the profile's faster speed where the descent begins short of the fix after the TO, "
          "it is clean, but fixed 266000027 and 336000218 level unless the checker lays the turn the T/D "
-         "lies in at the descent's speed too (see 348000219)",
-         true},
-        {348000219, 1,
-         "level at FL400 past the T/D at TO 4: a 152 degree turn past TP4 with the T/D in it, off the legs "
-         "(in the join after TP3's turn), reckoned by the module at the profile's 337 kt made true by the "
-         "aircraft's own ratio (675 kt; the aircraft flies 645 descending, the rule's 563 stayed within the "
-         "checker's margin), laid by the checker at the cruise's 516 kt: it lays turns at the descent's speed "
-         "only from the first fix past the T/D and finds none for a T/D off the legs. Checker. Laying the "
-         "steered turn whose reach holds the T/D at the descent's speed mends it, but levels fixed 232000197 "
-         "(a reversal joining a 24 NM leg at its end): the rule wants narrowing to a T/D on the turn as laid",
+         "lies in at the descent's speed too (see fixed 348000219)",
          true},
         {350000053, 1,
          "not arrived: LNAV at TO 11 at 1239 ft when the flight's passes ran out (an arrival and approach "
