@@ -924,6 +924,12 @@ const FixedSeed kFixedSeeds[] = {
      "flown made true by the aircraft's own ratio; with either alone 3174 and 3476 ft high. Not traced "
      "further (module)",
      true},
+    {350000053, 1,
+     "not arrived, 5.8 NM short of KPDX when the passes ran out: held by the pilot at 3606 ft through HQM "
+     "(4900, an end of descent past the climb's top), the climb went back up to the next end's 4000 ft "
+     "only, as the rule has it, and stayed the climb there 330 NM at the climb's 196 kt, no T/C or T/D "
+     "ahead. Levelled there, the climb is over: the level becomes the cruise altitude (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1089,10 +1095,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {348000219, 1,
          "level at FL400 past the T/D at TO 4: clean before a turn's speed near the level flown was made "
          "true by the aircraft's own ratio (mended 311000194), level with it. Not traced",
-         true},
-        {350000053, 1,
-         "not arrived: LNAV at TO 11 at 1239 ft when the flight's passes ran out (an arrival and approach "
-         "after a gap, the pilot's hold to the first fix, exited); also on be0a27b5 (1261 ft). Not traced",
          true},
     };
     FlightCounts counts;
