@@ -936,6 +936,12 @@ const FixedSeed kFixedSeeds[] = {
      "the descent's (the module reckoned 675 kt with the aircraft's own ratio, 645 flown). Clean with "
      "363000126's mend: read on the leg in, the turn past TP4 is laid at the descent's speed (checker)",
      true},
+    {350000053, 1,
+     "not arrived, 5.8 NM short of KPDX when the passes ran out: held by the pilot at 3606 ft through HQM "
+     "(4900, an end of descent past the climb's top), the climb went back up to the next end's 4000 ft "
+     "only, as the rule has it, and stayed the climb there 330 NM at the climb's 196 kt, no T/C or T/D "
+     "ahead. Levelled there, the climb is over: the level becomes the cruise altitude (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1097,10 +1103,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "and stepped at the profile's faster speed where the descent begins short of the fix after the TO, "
          "it is clean, but fixed 266000027 and 336000218 level unless the checker lays the turn the T/D "
          "lies in at the descent's speed too (see fixed 348000219)",
-         true},
-        {350000053, 1,
-         "not arrived: LNAV at TO 11 at 1239 ft when the flight's passes ran out (an arrival and approach "
-         "after a gap, the pilot's hold to the first fix, exited); also on be0a27b5 (1261 ft). Not traced",
          true},
     };
     FlightCounts counts;

@@ -390,6 +390,39 @@ TEST_F(Vnav, ACapJustBelowTheCruiseAltitudeHoldsTheClimbToItsFix) {
     }
 }
 
+// Past an end of descent the climb does not start again: an aircraft the
+// pilot held below the path there, levelled where the climb goes back to
+// (the next end), has ended its climb. Left in the climb, it flew 330 NM at
+// the climb's speed with no T/C or T/D ahead.
+TEST_F(Vnav, LevelledPastAnEndOfDescentTheClimbIsOver) {
+    struct Row {
+        const char* what;
+        bool end_behind; // 8000 at W3, past the climb's top from the origin
+        double flown, lock;
+        bool cruise;
+    };
+    const Row rows[] = {
+        {"at the next end's 6000, held there", true, 5900.0, 6000.0, true},
+        {"still climbing to it", true, 5800.0, 6000.0, false},
+        {"climbing on through it on the MCP", true, 6000.0, 12000.0, false},
+        {"no end behind: the climb goes on to the cruise altitude", false, 6000.0, 6000.0, false},
+    };
+    for (const Row& r : rows) {
+        const std::vector<PlanPoint> p = route_to_field(6, 20.0, 30000);
+        descent_rate_used_fpm = 2000.0;
+        if (r.end_behind) constrain(3, 8000.0, 250.0, kPlain);
+        constrain(4, 6000.0, 250.0, kPlain);
+        at(offset("X", p[3], 90.0, 1.0));
+        set_flown_to(4);
+        aircraft_state.indicated_altitude_ft = r.flown;
+        aircraft_state.ap_altitude_lock_ft = r.lock;
+        update_toc_tod(kTodLocate);
+        update_vertical_guidance();
+        EXPECT_EQ(vnav_phase == VnavPhase::Cruise, r.cruise) << r.what;
+        EXPECT_EQ(cruise_altitude, r.cruise ? 6000 : 30000) << r.what;
+    }
+}
+
 TEST_F(Vnav, EngagedInTheClimbItAimsAtTheTopOfClimbNotAtTheFirstFix) {
     const std::vector<PlanPoint> p = route_to_field(4, 60.0, 30000);
     vertical_target_cursor.move_to(1);

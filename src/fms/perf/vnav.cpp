@@ -88,15 +88,40 @@ double climb_target_level() {
     return p.level_ft > 0.0 ? std::min(p.level_ft, cruise) : cruise;
 }
 
+// The level the climb ends at for good, below the cruise altitude: past an
+// end of descent the climb does not start again (an aircraft the pilot held
+// below the path there climbs back to the next end only); 0 while the climb
+// may still go on to the cruise altitude.
+double level_past_an_end() {
+    const VerticalProfile& p = active_profile();
+    if (!valid_to() || !(p.level_ft > 0.0) || !(p.level_ft < cruise_altitude)) return 0.0;
+    const int behind = std::min(to_waypoint_index, static_cast<int>(p.entries.size()));
+    for (int k = 1; k < behind; ++k)
+        if (p.entries[static_cast<std::size_t>(k)].role == ConstraintRole::EndsDescent) return p.level_ft;
+    return 0.0;
+}
+
 void detect_toc() {
     const AircraftState& a = aircraft_state;
-    if (cruise_altitude <= 0 || vnav_phase != VnavPhase::Climb ||
-        !(cruise_altitude - a.indicated_altitude_ft < kLevelReachedFt))
-        return;
+    if (cruise_altitude <= 0 || vnav_phase != VnavPhase::Climb) return;
+    // Levelled at that level (the autopilot holding it, not climbing on
+    // through it), the climb is over: left in the climb, the aircraft flew
+    // the climb's speed all the way to the next end, no T/C or T/D ahead.
+    // The level becomes the cruise altitude, as the end's own does when it
+    // is sequenced past the T/C.
+    const double final_level = level_past_an_end();
+    const bool at_final_level = final_level > 0.0 &&
+                                final_level - a.indicated_altitude_ft < kLevelReachedFt &&
+                                std::fabs(a.ap_altitude_lock_ft - final_level) <= kSameLevelFt;
+    if (!(cruise_altitude - a.indicated_altitude_ft < kLevelReachedFt) && !at_final_level) return;
     // A cap ahead holds the climb just below the cruise altitude: levelling
     // at it is no T/C, which stands past its fix where the climb goes on.
     if (valid_to() && active_profile().cap_ahead(to_waypoint_index, a.indicated_altitude_ft) > 0) return;
     vnav_transition(VnavTransition::ReachLevel);
+    if (at_final_level) {
+        cruise_altitude = saturate_to_whole(final_level);
+        update_toc_tod(kTodLocate);
+    }
     tod_altitude = cruise_altitude;
     if (vnav_engaged == 1 && route_state >= kRouteStateActive && VnavSetSpd == 1) {
         // A cruise Mach of 0 (none configured or planned) flies the cruise airspeed.
