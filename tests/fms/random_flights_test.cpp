@@ -942,6 +942,12 @@ const FixedSeed kFixedSeeds[] = {
      "only, as the rule has it, and stayed the climb there 330 NM at the climb's 196 kt, no T/C or T/D "
      "ahead. Levelled there, the climb is over: the level becomes the cruise altitude (module)",
      true},
+    {357000108, 1,
+     "level at FL400 past the T/D at TO 4 as the checker read it: the T/D in a 125 degree turn past TP4, "
+     "flown at up to 647 kt as the aircraft sped up descending, laid by the checker at the cruise's 516 kt "
+     "(120 NM flown from where the descent began, 118 needed, read as 112). Clean with 363000126's "
+     "reading of a T/D by the leg into a fix turned past: the turn is laid at the descent's speed (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
