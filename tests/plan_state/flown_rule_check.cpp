@@ -40,11 +40,17 @@ double distance_between(double lat1, double lon1, double lat2, double lon2) {
     return d;
 }
 
+// No turn is flown slower than this: a parked or taxiing aircraft's way
+// round onto its route is flown once airborne (a direct-to the field from
+// over it, parked, was laid 2.7 NM round at a hold's least speed).
+constexpr double kSlowestTurnKt = 150.0;
+
 // The aircraft's turn radius at 25 degrees of bank, at the faster of its
 // ground speed and its airspeed with the whole wind behind it (NM).
 double turn_radius_nm() {
     const AircraftState& a = aircraft_state;
-    const double kt = std::max(a.ground_speed_kt, a.true_airspeed_est_kt + a.wind_speed_kt);
+    const double kt =
+        std::max({a.ground_speed_kt, a.true_airspeed_est_kt + a.wind_speed_kt, kSlowestTurnKt});
     const double fps = kt * 6076.12 / 3600.0;
     return fps * fps / (32.174 * std::tan(25.0 * 3.14159265358979 / 180.0)) / 6076.12;
 }
