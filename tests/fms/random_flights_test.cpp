@@ -1110,6 +1110,13 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "it is clean, but fixed 266000027 and 336000218 level unless the checker lays the turn the T/D "
          "lies in at the descent's speed too (see fixed 348000219)",
          true},
+        {370000207, 1,
+         "level at FL410 past the T/D at TO 4 (the pilot's hold to the first fix): the T/D laid just past TO "
+         "4's fix in its turn, the turn reckoned at the profile's speed; 12 NM out, reckoned nearer the 524 kt "
+         "flown, the T/D slid 11 NM back onto the aircraft over 2 NM flown and the descent began there, the "
+         "turn then flown at up to 650 kt descending. The checker laid that turn at the cruise's speed, the "
+         "T/D being past its fix: as 334000277, both sides",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
