@@ -2374,8 +2374,31 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             // FL380 swings out at 580 kt TAS, 11 NM of radius, not at the
             // cruise's 509 kt and 8 NM: 19 NM more flown): from the first
             // fix past the T/D on, the path is laid at that speed.
-            const int split = level && tod_along > along_now ? first_place_past(tod_along, e->index) : -1;
+            int split = level && tod_along > along_now ? first_place_past(tod_along, e->index) : -1;
             const double down_radius = turn_radius_at(descent_turn_kt(cruise));
+            // The turn past a fix whose leg out the T/D lies on, short of
+            // where the turn joins it, is flown descending from there and is
+            // laid at that speed too (a T/D 3.6 NM past the fix of a 180
+            // degree reversal at FL410, the turn laid at the 525 kt flown in
+            // cruise, not the descent's 599: the level flown read as past
+            // the T/D). Not where that turn would reach past the leg out's
+            // end: LNAV sequences the next fix in it and turns past that.
+            if (level && (tod_lat != 0.0 || tod_lon != 0.0) && split >= 0) {
+                const int last_k = split - 1;
+                for (int k = std::max(to_waypoint_index, 1); k <= last_k && k < active_plan_last; ++k) {
+                    const int out = next_place(active_plan, k + 1, active_plan_last);
+                    if (!is_place(active_plan[k]) || out < 0) continue;
+                    const TurnReach reach = turn_reach(k, down_radius);
+                    double d = 0.0, unused = 0.0;
+                    gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &d, &unused);
+                    const BesideLeg on_out = beside(active_plan[k], active_plan[out], tod_lat, tod_lon);
+                    if (reach.steered && d <= reach.nm && on_out.off <= kOnLegNm && on_out.along >= 0.0 &&
+                        reach.nm <= on_out.leg) {
+                        split = k;
+                        break;
+                    }
+                }
+            }
             if (split >= 0 && crossed >= 0.0 && down_radius > path_radius * (1.0 + kRelayRadiusShare) &&
                 steered_between(split, e->index, down_radius) &&
                 track.path.crossing(active_plan[split].id) >= 0.0) {

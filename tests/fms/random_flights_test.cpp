@@ -936,6 +936,15 @@ const FixedSeed kFixedSeeds[] = {
      "the descent's (the module reckoned 675 kt with the aircraft's own ratio, 645 flown). Clean with "
      "363000126's mend: read on the leg in, the turn past TP4 is laid at the descent's speed (checker)",
      true},
+    {334000277, 1,
+     "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc, the T/D "
+     "in it, reckoned at the 524 kt flown in cruise once near it and stepped no faster than flown, flown "
+     "at up to 650 as the aircraft sped up descending: it swung wide and cut CLACK's turn, 7.5 NM less "
+     "than the path held. Where the descent begins short of the fix after the TO, the TO's turn is "
+     "reckoned and stepped at the profile's faster speed (module); with it the checker lays the turn "
+     "past a fix whose leg out holds the T/D, short of its join, at the descent's speed too, as for "
+     "266000027 and 336000218 (checker)",
+     true},
     {350000053, 1,
      "not arrived, 5.8 NM short of KPDX when the passes ran out: held by the pilot at 3606 ft through HQM "
      "(4900, an end of descent past the climb's top), the climb went back up to the next end's 4000 ft "
@@ -1101,15 +1110,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {334000277, 1,
-         "level at FL410 past the T/D at TO 4 (GRSHM): a 108 degree turn with no room for its arc, the T/D "
-         "in it, reckoned at the 524 kt flown in cruise once near it (profile_share) and stepped no faster "
-         "than flown (the TO's corner in lateral_path), flown at up to 650 as the aircraft sped up "
-         "descending: it swung wide and cut CLACK's turn, 7.5 NM less than the path held. Module. Reckoned "
-         "and stepped at the profile's faster speed where the descent begins short of the fix after the TO, "
-         "it is clean, but fixed 266000027 and 336000218 level unless the checker lays the turn the T/D "
-         "lies in at the descent's speed too (see fixed 348000219)",
-         true},
         {370000207, 1,
          "level at FL410 past the T/D at TO 4 (the pilot's hold to the first fix): the T/D laid just past TO "
          "4's fix in its turn, the turn reckoned at the profile's speed; 12 NM out, reckoned nearer the 524 kt "

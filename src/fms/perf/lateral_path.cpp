@@ -9,6 +9,7 @@
 #include "fms/perf/autopilot_targets.h"
 #include "fms/perf/flown_route.h"
 #include "fms/perf/vertical_profile.h"
+#include "fms/perf/vnav_phase.h"
 #include "fms/plan/holds.h"
 #include "fms/plan/plan_edit.h"
 #include "fms/plan/plan_legs.h"
@@ -603,12 +604,30 @@ constexpr double kArcAtSpeedFlownNm = 2.0;
 // out, and the T/D jumped behind the aircraft).
 constexpr double kTurnSpeedBlendNm = 10.0;
 
+// Whether the descent begins short of the fix after the TO, as the profile
+// was laid: the aircraft flies the TO's turn speeding up from the cruise to
+// the profile's speed, however near it is (reckoned at the 525 kt flown in
+// cruise, a 107 degree turn with the T/D in it was flown at 650, swung wide
+// onto the next leg and cut the turn after: the path held 7.5 NM more than
+// was flown and the descent began that late).
+bool descends_by_to_turn(int after_to) {
+    const VerticalProfile& v = active_profile();
+    if (!v.built || !v.tod.exists || after_to < 1 || after_to > active_plan_last || VnavSetSpd != 1 ||
+        vnav_phase == VnavPhase::Descent)
+        return false;
+    const int id = active_plan[after_to].id;
+    const auto at =
+        std::find_if(v.entries.begin(), v.entries.end(), [id](const ProfileEntry& e) { return e.id == id; });
+    return at != v.entries.end() && v.tod.ahead_nm > 0.0 && v.tod.ahead_nm <= at->ahead_nm;
+}
+
 // The share of the profile's speed (`planned`; 0 none) in the speed the
 // TO's turn is reckoned at, the rest the speed flown: none near where the
 // turn begins, or where VNAV leaves the speed to the pilot (the profile's
 // speeds are VNAV's).
 double profile_share(int to, int after_to, const PathSpot& start, double planned, double flown) {
     if (!(planned > 0.0) || after_to < 1 || VnavSetSpd != 1) return 0.0;
+    if (planned > flown && descends_by_to_turn(after_to)) return 1.0;
     const GeoPosition in{start.lat, start.lon}, fix{spot(to).lat, spot(to).lon},
         out{spot(after_to).lat, spot(after_to).lon};
     // A turn past the fix begins where LNAV sequences it, not where an arc
@@ -1438,11 +1457,13 @@ const LateralPath& lateral_path() {
         // moved 14 NM on). Nor faster than flown: a profile's speed above
         // it is one the aircraft may never gain at its level.
         if (p.to >= 1 && p.to <= active_plan_last)
-            p.to_corner = corner_of(p.to, start, after_to, speed, to_kt,
-                                    from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
-                                    std::min(flown, to_kt), to_kt, to_arc_given_up, to_arc_kept,
-                                    p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&
-                                        !p.arc_stand_in[static_cast<std::size_t>(p.to)]);
+            p.to_corner =
+                corner_of(p.to, start, after_to, speed, to_kt,
+                          from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
+                          to_kt > flown && descends_by_to_turn(after_to) ? to_kt : std::min(flown, to_kt),
+                          to_kt, to_arc_given_up, to_arc_kept,
+                          p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&
+                              !p.arc_stand_in[static_cast<std::size_t>(p.to)]);
         if (p.to_corner.turned_on || (to_arc_given_up && p.to_corner.past_fix())) p.to_arc_off_id = p.to_id;
         if (from >= 1 && p.from_corner(from).past_fix() && p.to_corner.arc.exists() &&
             (new_to || to_arc_kept))
