@@ -2381,8 +2381,10 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             // laid at that speed too (a T/D 3.6 NM past the fix of a 180
             // degree reversal at FL410, the turn laid at the 525 kt flown in
             // cruise, not the descent's 599: the level flown read as past
-            // the T/D). Not where that turn would reach past the leg out's
-            // end: LNAV sequences the next fix in it and turns past that.
+            // the T/D). One laid in the turn itself stands aside the leg out
+            // by up to a join's width (0.8 NM, 1.5 NM past the fix). Not
+            // where that turn would reach past the leg out's end: LNAV
+            // sequences the next fix in it and turns past that.
             if (level && (tod_lat != 0.0 || tod_lon != 0.0) && split >= 0) {
                 const int last_k = split - 1;
                 for (int k = std::max(to_waypoint_index, 1); k <= last_k && k < active_plan_last; ++k) {
@@ -2392,7 +2394,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                     double d = 0.0, unused = 0.0;
                     gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &d, &unused);
                     const BesideLeg on_out = beside(active_plan[k], active_plan[out], tod_lat, tod_lon);
-                    if (reach.steered && d <= reach.nm && on_out.off <= kOnLegNm && on_out.along >= 0.0 &&
+                    if (reach.steered && d <= reach.nm && on_out.off <= kJoinAsideNm && on_out.along >= 0.0 &&
                         reach.nm <= on_out.leg) {
                         split = k;
                         break;

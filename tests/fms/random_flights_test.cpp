@@ -957,6 +957,13 @@ const FixedSeed kFixedSeeds[] = {
      "(120 NM flown from where the descent began, 118 needed, read as 112). Clean with 363000126's "
      "reading of a T/D by the leg into a fix turned past: the turn is laid at the descent's speed (checker)",
      true},
+    {370000207, 1,
+     "level at FL410 past the T/D at TO 4 (the pilot's hold to the first fix): the T/D laid 1.5 NM past TO "
+     "4's fix in its turn, 0.8 NM aside the leg out; 12 NM out, reckoned nearer the 524 kt flown, the turn "
+     "shrank and the T/D slid 11 NM back onto the aircraft over 2 NM flown, the turn then flown at up to "
+     "650 kt descending. Mended with 334000277's turn kept at the profile's speed (module); the checker "
+     "lays the turn a T/D stands in within a join's width of the leg out at the descent's speed (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1109,15 +1116,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {370000207, 1,
-         "level at FL410 past the T/D at TO 4 (the pilot's hold to the first fix): the T/D laid just past TO "
-         "4's fix in its turn, the turn reckoned at the profile's speed; 12 NM out, reckoned nearer the 524 kt "
-         "flown, the T/D slid 11 NM back onto the aircraft over 2 NM flown and the descent began there, the "
-         "turn then flown at up to 650 kt descending. The checker laid that turn at the cruise's speed, the "
-         "T/D being past its fix: as 334000277, both sides",
-         true},
-    };
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
