@@ -1116,7 +1116,18 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        {376000127, 1,
+         "level at FL400 past the T/D at TO 3 as the checker reads it: the T/D shown 1 NM past TO 3 in its "
+         "turn, the checker's path down 24 NM longer than the legs and 32 NM short of the T/D shown; also "
+         "on 49021ce3, where the descent also began 1.6 NM after the T/D along the flown path. Not traced",
+         true},
+        {376000238, 1,
+         "level at 40922 ft past the T/D at TO 8: the phase the descent's, 78 ft below FL410, held level "
+         "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
+         "40 NM longer than the legs at 668 kt); also on 49021ce3. Not traced",
+         true},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
