@@ -548,23 +548,29 @@ double profile_tas(double ias, double altitude_ft) {
     return rule * (1.0 + weight * (own - 1.0));
 }
 
+// The profile's entry for plan entry i, found by its id: one put in before
+// it (a direct-to's DIRECT) moves its index until the profile is made again,
+// and the turn is the one planned all the same (reckoned at the speed flown
+// on that pass, the TO's arc cut 0.35 NM more and the descent began at
+// once). Null where the profile has none.
+const ProfileEntry* profile_entry(const VerticalProfile& v, int i) {
+    const int id = active_plan[i].id;
+    const auto same = [id](const ProfileEntry& p) { return p.id == id; };
+    const auto at = i < static_cast<int>(v.entries.size()) && same(v.entries[static_cast<std::size_t>(i)])
+                        ? v.entries.begin() + i
+                        : std::find_if(v.entries.begin(), v.entries.end(), same);
+    return at == v.entries.end() ? nullptr : &*at;
+}
+
 // The speed the turn at place i will be flown at: the true airspeed of the
 // profile made last at that fix (the profile is laid on the path, so the
 // last one's, not one made for this path); 0 where it has none.
 double profile_arc_kt(int i) {
     const VerticalProfile& v = active_profile();
     if (!v.built || v.entries.empty()) return 0.0;
-    // The entry found by its id: one put in before it (a direct-to's DIRECT)
-    // moves its index until the profile is made again, and the turn is the
-    // one planned all the same (reckoned at the speed flown on that pass,
-    // the TO's arc cut 0.35 NM more and the descent began at once).
-    const int id = active_plan[i].id;
-    const auto same = [id](const ProfileEntry& p) { return p.id == id; };
-    auto at = i < static_cast<int>(v.entries.size()) && same(v.entries[static_cast<std::size_t>(i)])
-                  ? v.entries.begin() + i
-                  : std::find_if(v.entries.begin(), v.entries.end(), same);
-    if (at == v.entries.end()) return 0.0;
-    const ProfileEntry& e = *at;
+    const ProfileEntry* found = profile_entry(v, i);
+    if (found == nullptr) return 0.0;
+    const ProfileEntry& e = *found;
     if (e.speed_kt <= 0.0 || e.altitude_ft == kNoConstraint) return 0.0;
     // A turn past the fix is flown with the next one the TO: a speed VNAV
     // sends for that fix as it becomes the TO slows the aircraft in the turn
@@ -615,10 +621,8 @@ bool descends_by_to_turn(int after_to) {
     if (!v.built || !v.tod.exists || after_to < 1 || after_to > active_plan_last || VnavSetSpd != 1 ||
         vnav_phase == VnavPhase::Descent)
         return false;
-    const int id = active_plan[after_to].id;
-    const auto at =
-        std::find_if(v.entries.begin(), v.entries.end(), [id](const ProfileEntry& e) { return e.id == id; });
-    return at != v.entries.end() && v.tod.ahead_nm > 0.0 && v.tod.ahead_nm <= at->ahead_nm;
+    const ProfileEntry* at = profile_entry(v, after_to);
+    return at != nullptr && v.tod.ahead_nm > 0.0 && v.tod.ahead_nm <= at->ahead_nm;
 }
 
 // The share of the profile's speed (`planned`; 0 none) in the speed the
