@@ -1127,6 +1127,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
          "40 NM longer than the legs at 668 kt); also on 49021ce3. Not traced",
          true},
+        {377000064, 1,
+         "began the descent 2.8 NM before the pages' T/D along the flown path at TO 6, FL400 (range 377M on "
+         "the final main). Not traced; not replayed on an older main",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
