@@ -964,6 +964,13 @@ const FixedSeed kFixedSeeds[] = {
      "650 kt descending. Mended with 334000277's turn kept at the profile's speed (module); the checker "
      "lays the turn a T/D stands in within a join's width of the leg out at the descent's speed (checker)",
      true},
+    {376000238, 1,
+     "level at 40922 ft past the T/D at TO 8, in the descent phase with the T/D shown 26 NM ahead: a STAR "
+     "chosen at FL410 in two EXECs, the first ending the route 92 NM on (its T/D behind: the descent "
+     "begun, 78 ft down), the second laying the T/D 182 NM ahead; kept in the descent the aircraft held "
+     "the level at the descent's 668 kt for 100 NM, its turns miles wider than the path laid. A plan made "
+     "anew with its T/D ahead of an aircraft still at the level is the cruise again (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1121,11 +1128,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "level at FL400 past the T/D at TO 3 as the checker reads it: the T/D shown 1 NM past TO 3 in its "
          "turn, the checker's path down 24 NM longer than the legs and 32 NM short of the T/D shown; also "
          "on 49021ce3, where the descent also began 1.6 NM after the T/D along the flown path. Not traced",
-         true},
-        {376000238, 1,
-         "level at 40922 ft past the T/D at TO 8: the phase the descent's, 78 ft below FL410, held level "
-         "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
-         "40 NM longer than the legs at 668 kt); also on 49021ce3. Not traced",
          true},
         {377000064, 1,
          "began the descent 2.8 NM before the pages' T/D along the flown path at TO 6, FL400 (range 377M on "

@@ -537,6 +537,39 @@ TEST_F(Vnav, TopOfDescentAlongTheRouteWithinOneAndAHalfMiles) {
     EXPECT_EQ(sent(0x1024C).size(), 2u);
 }
 
+// The descent begun on a plan whose T/D lay behind, a plan made since lays
+// it ahead: with the aircraft still at the level the level is flown on to it
+// at the cruise's speed and altitude (kept in the descent, the aircraft held
+// FL410 at the descent's speed for 100 NM); once down from the level, or
+// within the margin of the T/D, the descent goes on.
+TEST_F(Vnav, APlanMadeAnewWithItsTopOfDescentAheadOfTheLevelFlownIsTheCruiseAgain) {
+    struct Row {
+        double flown, tod_ahead; // ft; NM
+        bool cruise;
+    };
+    const Row rows[] = {{9922.0, 10.0, true}, {9922.0, 1.0, false}, {9850.0, 10.0, false}};
+    for (const Row& r : rows) {
+        const std::vector<PlanPoint> p = descent_to_entry_3();
+        route_state = kRouteStateActive;
+        make_profile_again();
+        const double along = active_profile().tod_distance_nm() - r.tod_ahead; // from W0
+        vnav_phase = VnavPhase::Descent;
+        descent_speed_phase = kDescentSpeedPhaseOn;
+        smiths_cdu_page = kPageEconPathDes;
+        aircraft_state.indicated_altitude_ft = r.flown;
+        at(offset("X", p[0], 90.0, along));
+        set_flown_to(static_cast<int>(along / 10.0) + 1);
+        host::sim_state().key_events.clear();
+        make_profile_again();
+        update_vertical_guidance();
+        EXPECT_EQ(vnav_phase, r.cruise ? VnavPhase::Cruise : VnavPhase::Descent)
+            << r.flown << " " << r.tod_ahead;
+        EXPECT_EQ(descent_speed_phase, r.cruise ? kDescentSpeedPhaseOff : kDescentSpeedPhaseOn) << r.flown;
+        EXPECT_EQ(smiths_cdu_page, r.cruise ? kPageEconCrz : kPageEconPathDes) << r.flown;
+        if (r.cruise) EXPECT_EQ(sent(0x1024C), (std::vector<uint32_t>{10000})) << r.flown;
+    }
+}
+
 TEST_F(Vnav, TargetAtSequencingAndTheDestinationRule) {
     line(4, 20.0);
     active_entry(3).type = "APT";

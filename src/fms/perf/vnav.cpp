@@ -430,6 +430,19 @@ int vertical_target_entry(int first) {
     return e.index >= 1 ? e.index : last;
 }
 
+// The descent begun on a plan whose T/D lay behind the aircraft, and a plan
+// made since lays it ahead with the aircraft still at the level: the descent
+// has not begun, and the level is flown on to the T/D (kept in the descent,
+// a STAR chosen in two EXECs had the aircraft hold FL410 at the descent's
+// speed, 668 kt, for 100 NM, its turns miles wider than the path laid).
+namespace {
+bool descent_not_begun(const VerticalProfile& p) {
+    return vnav_phase == VnavPhase::Descent && cruise_altitude > 0 &&
+           std::fabs(aircraft_state.indicated_altitude_ft - cruise_altitude) <= kSameLevelFt &&
+           p.tod.exists && !p.tod.on_pattern && p.tod_distance_nm() > kTodPassedWithinNm;
+}
+} // namespace
+
 void make_profile_again() {
     flown_plan_edited = 0;
     // The route changed: the TO ahead gets its target at sequencing anew.
@@ -464,6 +477,17 @@ void make_profile_again() {
         target_entry(target);
         if (target == active_plan_last && active_plan[target].type == "APT" && vnav_engaged == 1)
             vertical_target_altitude = route_end_altitude() + kAboveFieldFt;
+    }
+    if (descent_not_begun(p)) {
+        descent_speed_phase = kDescentSpeedPhaseOff;
+        vnav_transition(VnavTransition::TodAhead);
+        tod_altitude = cruise_altitude;
+        make_profile_again();
+        // The cruise's altitude and speed go out again.
+        if (vnav_engaged == 1) {
+            call_for_vnav_targets(VnavReason::RouteChanged, kBothTargets);
+            vnav_speed_refresh = 1;
+        }
     }
 }
 

@@ -22,6 +22,7 @@ constexpr Move kMoves[] = {
     {VnavTransition::StartDown, true, true, false, VnavPhase::Descent},
     {VnavTransition::NewLevel, false, true, true, VnavPhase::Cruise},
     {VnavTransition::ClimbAgain, false, true, false, VnavPhase::Climb},
+    {VnavTransition::TodAhead, false, false, true, VnavPhase::Cruise},
 };
 
 bool starts_from(const Move& m, VnavPhase p) {
@@ -29,8 +30,9 @@ bool starts_from(const Move& m, VnavPhase p) {
 }
 
 // The SMITHS CDU's ECON page follows the phase: CLB becomes CRZ at the T/C,
-// CLB or CRZ becomes PATH DES at the T/D, and a new level shows CRZ (from
-// PATH DES only while the descent speeds do not apply). Other pages stay.
+// CLB or CRZ becomes PATH DES at the T/D, PATH DES becomes CRZ again when a
+// new plan lays the T/D ahead, and a new level shows CRZ (from PATH DES only
+// while the descent speeds do not apply). Other pages stay.
 void econ_page_follows(VnavTransition t, VnavPhase) {
     int& page = smiths_cdu_page;
     switch (t) {
@@ -39,6 +41,9 @@ void econ_page_follows(VnavTransition t, VnavPhase) {
         break;
     case VnavTransition::StartDown:
         if (page == kPageEconClb || page == kPageEconCrz) page = kPageEconPathDes;
+        break;
+    case VnavTransition::TodAhead:
+        if (page == kPageEconPathDes) page = kPageEconCrz;
         break;
     case VnavTransition::NewLevel:
         if (page == kPageEconClb ||

@@ -22,6 +22,7 @@ enum class VnavTransition {
     StartDown,  // the T/D: Climb or Cruise -> Descent
     NewLevel,   // a constraint made the new level: Cruise or Descent -> Cruise
     ClimbAgain, // a higher level executed in the cruise: Cruise -> Climb
+    TodAhead,   // a plan made anew lays the T/D ahead, the level not yet left: Descent -> Cruise
 };
 
 // Why a target is called for again.
