@@ -964,6 +964,14 @@ const FixedSeed kFixedSeeds[] = {
      "650 kt descending. Mended with 334000277's turn kept at the profile's speed (module); the checker "
      "lays the turn a T/D stands in within a join's width of the leg out at the descent's speed (checker)",
      true},
+    {376000127, 1,
+     "level at FL400 past the T/D at TO 3 as the checker read it: the T/D 0.9 NM short of TP3, a 168 "
+     "degree reversal onto a 3.9 NM leg, where the turn begins (read beside the leg out); the descent "
+     "began there and TP5's 6500 was met. The turn reaches 31 NM at the descent's 670 kt, past the leg "
+     "out's end, so the checker laid it at the cruise's 516 kt: 78 NM from the T/D to TP5, 94 flown. A "
+     "turn whose leg out holds the T/D within its reach is laid at the descent's speed however far it "
+     "reaches (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1117,11 +1125,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {376000127, 1,
-         "level at FL400 past the T/D at TO 3 as the checker reads it: the T/D shown 1 NM past TO 3 in its "
-         "turn, the checker's path down 24 NM longer than the legs and 32 NM short of the T/D shown; also "
-         "on 49021ce3, where the descent also began 1.6 NM after the T/D along the flown path. Not traced",
-         true},
         {376000238, 1,
          "level at 40922 ft past the T/D at TO 8: the phase the descent's, 78 ft below FL410, held level "
          "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
