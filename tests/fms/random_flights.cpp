@@ -2376,15 +2376,19 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             // fix past the T/D on, the path is laid at that speed.
             int split = level && tod_along > along_now ? first_place_past(tod_along, e->index) : -1;
             const double down_radius = turn_radius_at(descent_turn_kt(cruise));
-            // The turn past a fix whose leg out the T/D lies on, short of
-            // where the turn joins it, is flown descending from there and is
-            // laid at that speed too (a T/D 3.6 NM past the fix of a 180
-            // degree reversal at FL410, the turn laid at the 525 kt flown in
+            // The turn past a fix whose leg out the T/D lies on, within the
+            // turn's reach, is flown descending from there and is laid at
+            // that speed too (a T/D 3.6 NM past the fix of a 180 degree
+            // reversal at FL410, the turn laid at the 525 kt flown in
             // cruise, not the descent's 599: the level flown read as past
             // the T/D). One laid in the turn itself stands aside the leg out
-            // by up to a join's width (0.8 NM, 1.5 NM past the fix). Not
-            // where that turn would reach past the leg out's end: LNAV
-            // sequences the next fix in it and turns past that.
+            // by up to a join's width (0.8 NM, 1.5 NM past the fix). So too
+            // where the turn reaches past the leg out's end (the path laid
+            // from it steers on past the next fix as LNAV does): beside a
+            // reversal's leg out, near its fix, the T/D lies where the turn
+            // begins (0.9 NM short of a 168 degree reversal onto a 3.9 NM
+            // leg at FL400, laid at the cruise's 516 kt: 25 NM less than at
+            // the descent's 670 and 16 less than flown).
             if (level && (tod_lat != 0.0 || tod_lon != 0.0) && split >= 0) {
                 const int last_k = split - 1;
                 for (int k = std::max(to_waypoint_index, 1); k <= last_k && k < active_plan_last; ++k) {
@@ -2394,8 +2398,7 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                     double d = 0.0, unused = 0.0;
                     gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &d, &unused);
                     const BesideLeg on_out = beside(active_plan[k], active_plan[out], tod_lat, tod_lon);
-                    if (reach.steered && d <= reach.nm && on_out.off <= kJoinAsideNm && on_out.along >= 0.0 &&
-                        reach.nm <= on_out.leg) {
+                    if (reach.steered && d <= reach.nm && on_out.off <= kJoinAsideNm && on_out.along >= 0.0) {
                         split = k;
                         break;
                     }

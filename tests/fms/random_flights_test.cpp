@@ -971,6 +971,14 @@ const FixedSeed kFixedSeeds[] = {
      "the level at the descent's 668 kt for 100 NM, its turns miles wider than the path laid. A plan made "
      "anew with its T/D ahead of an aircraft still at the level is the cruise again (module)",
      true},
+    {376000127, 1,
+     "level at FL400 past the T/D at TO 3 as the checker read it: the T/D 0.9 NM short of TP3, a 168 "
+     "degree reversal onto a 3.9 NM leg, where the turn begins (read beside the leg out); the descent "
+     "began there and TP5's 6500 was met. The turn reaches 31 NM at the descent's 670 kt, past the leg "
+     "out's end, so the checker laid it at the cruise's 516 kt: 78 NM from the T/D to TP5, 94 flown. A "
+     "turn whose leg out holds the T/D within its reach is laid at the descent's speed however far it "
+     "reaches (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1124,11 +1132,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {376000127, 1,
-         "level at FL400 past the T/D at TO 3 as the checker reads it: the T/D shown 1 NM past TO 3 in its "
-         "turn, the checker's path down 24 NM longer than the legs and 32 NM short of the T/D shown; also "
-         "on 49021ce3, where the descent also began 1.6 NM after the T/D along the flown path. Not traced",
-         true},
         {377000064, 1,
          "began the descent 2.8 NM before the pages' T/D along the flown path at TO 6, FL400 (range 377M on "
          "the final main). Not traced; not replayed on an older main",
