@@ -964,6 +964,13 @@ const FixedSeed kFixedSeeds[] = {
      "650 kt descending. Mended with 334000277's turn kept at the profile's speed (module); the checker "
      "lays the turn a T/D stands in within a join's width of the leg out at the descent's speed (checker)",
      true},
+    {377000064, 1,
+     "began the descent 2.8 NM before the pages' T/D at FL400: a GNS direct-to the fix after a reversal, made 1.5 NM "
+     "short of the reversal's fix with the T/D 2.8 NM ahead, left the T/D 1.8 NM behind and the descent began the "
+     "pass after; the checker read the field 124 NM on (the way round and the turn 25 000 ft lower laid at "
+     "FL400's radius), flown in 98, 107 of descent. The end's reach after a direct-to lays the way to the fix "
+     "at the descent's speed and the turns past it at the end's (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1126,10 +1133,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "level at 40922 ft past the T/D at TO 8: the phase the descent's, 78 ft below FL410, held level "
          "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
          "40 NM longer than the legs at 668 kt); also on 49021ce3. Not traced",
-         true},
-        {377000064, 1,
-         "began the descent 2.8 NM before the pages' T/D along the flown path at TO 6, FL400 (range 377M on "
-         "the final main). Not traced; not replayed on an older main",
          true},
     };
     FlightCounts counts;
