@@ -1134,6 +1134,16 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
          "40 NM longer than the legs at 668 kt); also on 49021ce3. Not traced",
          true},
+        {386000172, 1,
+         "began the descent 1.6 NM before the pages' T/D at TO 7, FL200, on a straight leg: VNAV began it "
+         "with its own T/D distance at 1.50 NM, the T/D it showed 1.65 NM away in a straight line; the shown "
+         "T/D and the distance VNAV acts on disagree by 0.15 NM (module); also on 49021ce3",
+         true},
+        {386000214, 1,
+         "began the descent 1.9 NM before the pages' T/D at TO 2, 4000 ft: the T/D shown in the turn past TO 2 "
+         "(1.5 NM ahead), 1.78 NM away in a straight line when VNAV began the descent with its own T/D "
+         "distance at 1.51 NM, shorter than the chord; as 386000172 (module); also on 49021ce3",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
