@@ -911,15 +911,17 @@ std::vector<FlownPath::Fix> places_from(int first) {
 }
 // A path laid from the aircraft as it is now over the places from the TO on,
 // steered at `radius_nm`; with `to_flown_over` the TO is flown over (a
-// hold's fix, whose pattern is left as its inbound course crosses it).
-FlownPath path_from_aircraft(double radius_nm, bool to_flown_over = false) {
+// hold's fix, whose pattern is left as its inbound course crosses it);
+// with `direct_behind` the TO is a direct-to's fix behind the aircraft,
+// turned toward first.
+FlownPath path_from_aircraft(double radius_nm, bool to_flown_over = false, bool direct_behind = false) {
     const int start = previous_place(active_plan, to_waypoint_index);
     const FlownPath::Fix leg_start = start >= 0 ? fix_of(start) : FlownPath::Fix{};
     std::vector<FlownPath::Fix> ahead = places_from(to_waypoint_index);
     if (to_flown_over && !ahead.empty()) ahead.front().flyover = true;
     FlownPath path;
     path.build(aircraft_state.plat, aircraft_state.plon, aircraft_state.map_heading_deg,
-               start >= 0 ? &leg_start : nullptr, ahead, radius_nm);
+               start >= 0 ? &leg_start : nullptr, ahead, radius_nm, false, false, false, direct_behind);
     return path;
 }
 // Whether a turn at a place from `first` up to (not at) `last` is steered at
@@ -1890,10 +1892,29 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                 // next end out of reach along the path at the gradient) is
                 // met by the descent begun then. A direct-to in a reversal
                 // left out the turn the T/D stood in, 2.7 NM ahead: the field
-                // then 80 NM on, with 89 NM of descent to it.
-                const bool behind_after_direct =
-                    passes_since_direct <= kTodJumpedPasses && end_along >= 0.0 &&
-                    (altitude - below->altitude) / per_nm > end_along - track.along;
+                // then 80 NM on, with 89 NM of descent to it. Begun then, the
+                // descent flies the way to the fix at the descent's speed, and
+                // the turns past it lower down at the speed there: laid at the
+                // level's, a way round from FL400 and the turn at the fix,
+                // flown at 15 000 ft, read 124 NM to the field, flown in 98
+                // (a T/D 8 NM behind read ahead).
+                double end_reach = end_along - track.along;
+                if (passes_since_direct <= kTodJumpedPasses && end_along >= 0.0) {
+                    const bool turned_toward = active_plan[to_waypoint_index].id == direct_behind_id;
+                    const FlownPath round =
+                        path_from_aircraft(turn_radius_at(descent_turn_kt(altitude)), false, turned_toward);
+                    const FlownPath low = path_from_aircraft(turn_radius_at(descent_turn_kt(below->altitude)),
+                                                             false, turned_toward);
+                    const int to_id = active_plan[to_waypoint_index].id,
+                              end_id = active_plan[below->index].id;
+                    const double to_at = round.crossing(to_id), low_from = low.crossing(to_id),
+                                 low_to = low.crossing(end_id);
+                    if (to_at >= 0.0 && low_from >= 0.0 && low_to >= low_from)
+                        end_reach = std::min(end_reach, to_at - round.start_nm() + (low_to - low_from));
+                }
+                const bool behind_after_direct = passes_since_direct <= kTodJumpedPasses &&
+                                                 end_along >= 0.0 &&
+                                                 (altitude - below->altitude) / per_nm > end_reach;
                 if (held) {
                     judge_tod(since_left, false, held_off, to_waypoint_index, altitude);
                 } else if (behind_after_direct) {

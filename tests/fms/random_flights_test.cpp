@@ -979,6 +979,13 @@ const FixedSeed kFixedSeeds[] = {
      "turn whose leg out holds the T/D within its reach is laid at the descent's speed however far it "
      "reaches (checker)",
      true},
+    {377000064, 1,
+     "began the descent 2.8 NM before the pages' T/D at FL400: a GNS direct-to the fix after a reversal, made 1.5 NM "
+     "short of the reversal's fix with the T/D 2.8 NM ahead, left the T/D 1.8 NM behind and the descent began the "
+     "pass after; the checker read the field 124 NM on (the way round and the turn 25 000 ft lower laid at "
+     "FL400's radius), flown in 98, 107 of descent. The end's reach after a direct-to lays the way to the fix "
+     "at the descent's speed and the turns past it at the end's (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1132,9 +1139,15 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {377000064, 1,
-         "began the descent 2.8 NM before the pages' T/D along the flown path at TO 6, FL400 (range 377M on "
-         "the final main). Not traced; not replayed on an older main",
+        {386000172, 1,
+         "began the descent 1.6 NM before the pages' T/D at TO 7, FL200, on a straight leg: VNAV began it "
+         "with its own T/D distance at 1.50 NM, the T/D it showed 1.65 NM away in a straight line; the shown "
+         "T/D and the distance VNAV acts on disagree by 0.15 NM (module); also on 49021ce3",
+         true},
+        {386000214, 1,
+         "began the descent 1.9 NM before the pages' T/D at TO 2, 4000 ft: the T/D shown in the turn past TO 2 "
+         "(1.5 NM ahead), 1.78 NM away in a straight line when VNAV began the descent with its own T/D "
+         "distance at 1.51 NM, shorter than the chord; as 386000172 (module); also on 49021ce3",
          true},
     };
     FlightCounts counts;
