@@ -986,6 +986,14 @@ const FixedSeed kFixedSeeds[] = {
      "FL400's radius), flown in 98, 107 of descent. The end's reach after a direct-to lays the way to the fix "
      "at the descent's speed and the turns past it at the end's (checker)",
      true},
+    {383000026, 1,
+     "levelled at 23 800 ft, 22 486 above the end, at TO 5 after a hold in the climb, near the south pole: a "
+     "250 degree turn past TO 4 swung 14.6 NM wide of the 8 NM leg to TO 5, and LNAV came back across it "
+     "at up to 87 degrees; measured along the leg the path stood while the aircraft flew 2 NM, the rate "
+     "fell to the least, and VNAV levelled 100 ft under the path until the heading passed a right angle. "
+     "Heading more than 70 degrees off the leg the path runs on by the ground flown, as turning back "
+     "(module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -738,7 +738,8 @@ TEST_F(Vnav, OutOfATurnBackFlownWideThePathDoesNotRise) {
         vertical_target_cursor.move_to(3);
         set_flown_to(3);
         at(offset("X", offset("TOD", p[1], 90.0, 0.5), 90.0, 9.75));
-        descent_path_distance_nm = -1.0; // laid afresh
+        aircraft_state.map_heading_deg = 90.0; // out of the turn, along the leg
+        descent_path_distance_nm = -1.0;       // laid afresh
         update_descent_path();
         descent_path_distance_nm = r.kept;
         descent_path_turning_back = r.turned_back;
@@ -1413,13 +1414,18 @@ TEST_F(Vnav, APointBehindInATurnSteppedFromTheAircraftIsWhereItFlew) {
 // way (no turn round onto it stepped from the aircraft), and one heading
 // back along it, though within a right angle of its course at W2, is turned
 // round onto it, and the distance on says so. Read at W2 the two were taken
-// the other way about.
+// the other way about. Heading back across it from aside (no turn round),
+// its place along the leg says little too: the distance runs on by the
+// ground flown.
 TEST_F(Vnav, NearAPoleHeadingAwayFromALegIsReadAbeamTheAircraft) {
     const struct {
         const char* what;
         double turned; // the heading off the leg's course abeam the aircraft
-        bool turned_round;
-    } rows[] = {{"along the leg", 0.0, false}, {"back along the leg", 180.0, true}};
+        bool turned_round, by_ground;
+    } rows[] = {{"along the leg", 0.0, false, false},
+                {"back along the leg", 180.0, true, true},
+                {"joining it from aside", 300.0, false, false},
+                {"back across it from aside", 280.0, false, true}};
     for (const auto& r : rows) {
         const PlanPoint w2{"W2", 80.0, 0.0}, w3{"W3", 80.0, 150.0};
         double nm = 0.0, out = 0.0;
@@ -1442,7 +1448,7 @@ TEST_F(Vnav, NearAPoleHeadingAwayFromALegIsReadAbeamTheAircraft) {
         EXPECT_EQ(lateral_path().from_turn.from_aircraft, r.turned_round) << r.what;
         bool turning_back = false;
         path_distance_to(3, &turning_back);
-        EXPECT_EQ(turning_back, r.turned_round) << r.what;
+        EXPECT_EQ(turning_back, r.by_ground) << r.what;
     }
 }
 

@@ -176,20 +176,30 @@ double flown_left_at_place(const Corner& c) {
 
 namespace {
 
+// Heading more than this off the active leg, the aircraft's place along it
+// moves by under a third of the ground flown (cos 70 = 0.34), less than the
+// descent's closing is ever taken at: across the leg that place says little
+// of what is still to fly. Out of a turn past a fix swung 14 NM wide near a
+// pole, LNAV brought the aircraft back at 87 degrees to the leg; measured
+// along it the path stood while the aircraft flew 2 NM, and VNAV levelled
+// under it at 23 800 ft until the heading passed a right angle.
+constexpr double kAcrossLegDeg = 70.0;
+
 // Whether LNAV is turning the aircraft around onto the active leg (from
-// `start` to entry `to`): its true heading more than a right angle off the
-// leg's course abeam it (near a pole the course at either end is no measure
-// far along a long leg). So it is inside a sharp corner whose leg out it
-// sequenced as well (shorter than the switching distance), the corner no
-// longer the FROM's; or turning for a leg behind it. A hold's pattern flies
-// against its leg by design.
+// `start` to entry `to`) or bringing it back across it: its true heading
+// more than kAcrossLegDeg off the leg's course abeam it (near a pole the
+// course at either end is no measure far along a long leg). So it is inside
+// a sharp corner whose leg out it sequenced as well (shorter than the
+// switching distance), the corner no longer the FROM's; or turning for a leg
+// behind it; or joining it from far aside. A hold's pattern flies against
+// its leg by design.
 bool heading_against_leg(const Spot& start, int to) {
     if (lnav_engaged != 1 || (hold_armed != 0 && holding_active != 0)) return false;
     const Spot end = spot(to);
     const double course =
         gc_course_abeam(start.lat, start.lon, end.lat, end.lon, aircraft_state.plat, aircraft_state.plon);
     const double d = std::fmod(std::fabs(aircraft_state.map_heading_deg - course), 360.0);
-    return (d > 180.0 ? 360.0 - d : d) > 90.0;
+    return (d > 180.0 ? 360.0 - d : d) > kAcrossLegDeg;
 }
 
 // Whether LNAV, flying straight to the TO, is turning the aircraft around
