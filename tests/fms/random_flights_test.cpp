@@ -994,6 +994,11 @@ const FixedSeed kFixedSeeds[] = {
      "Heading more than 70 degrees off the leg the path runs on by the ground flown, as turning back "
      "(module)",
      true},
+    {390000027, 1,
+     "began the descent 1.7 NM before the T/D at 3000 ft: VNAV engaged in the air 1.6 NM wide of a 118 "
+     "degree fly-by arc, the aircraft read by its angle round the arc 0.2 NM nearer the T/D than its abeam "
+     "on the leg out. Round the arc it is no nearer than that abeam (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

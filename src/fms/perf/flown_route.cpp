@@ -301,6 +301,11 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             }
         } else if (double left = 0.0; c.exists && c.next == to && on_arc_way(c, here, &left)) {
             // Round the FROM's arc (or on the leg in still, short of it).
+            // Wide of the arc (joining it from aside) the angle round it
+            // reads the aircraft farther on than it is: it is no nearer the
+            // arc's end than its abeam on the leg out (0.2 NM nearer, the
+            // descent began that much early).
+            left = std::max(left, c.b - along(prev, spot(to), here));
             d = left + leg - c.b;
             in_from_turn = left > 0.0;
             if (left > 0.0 && exit != nullptr) {
