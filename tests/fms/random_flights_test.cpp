@@ -971,6 +971,18 @@ const FixedSeed kFixedSeeds[] = {
      "FL400's radius), flown in 98, 107 of descent. The end's reach after a direct-to lays the way to the fix "
      "at the descent's speed and the turns past it at the end's (checker)",
      true},
+    {386000172, 1,
+     "began the descent 1.6 NM before the pages' T/D at TO 7, FL200, on a straight leg: a turn three "
+     "fixes on, laid anew at the profile's speeds, came out 0.15 NM shorter, and VNAV, reading the "
+     "T/D's distance to the end of the descent, counted that as flown. The T/D's distance is read to "
+     "the first place past it (module)",
+     true},
+    {386000214, 1,
+     "began the descent 1.9 NM before the pages' T/D at TO 2, 4000 ft, the T/D in the turn past TO 2: "
+     "still in the hairpin before it (ending at TO 2's fix), the path stood the aircraft 0.32 NM into "
+     "TO 2's turn while 0.04 NM short of it. No nearer a turn past the TO than its start while the "
+     "FROM's is flown (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1133,16 +1145,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "level at 40922 ft past the T/D at TO 8: the phase the descent's, 78 ft below FL410, held level "
          "with the T/D shown 26 NM ahead while the checker's path down lay 1 500-6 000 ft lower (its turns "
          "40 NM longer than the legs at 668 kt); also on 49021ce3. Not traced",
-         true},
-        {386000172, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 7, FL200, on a straight leg: VNAV began it "
-         "with its own T/D distance at 1.50 NM, the T/D it showed 1.65 NM away in a straight line; the shown "
-         "T/D and the distance VNAV acts on disagree by 0.15 NM (module); also on 49021ce3",
-         true},
-        {386000214, 1,
-         "began the descent 1.9 NM before the pages' T/D at TO 2, 4000 ft: the T/D shown in the turn past TO 2 "
-         "(1.5 NM ahead), 1.78 NM away in a straight line when VNAV began the descent with its own T/D "
-         "distance at 1.51 NM, shorter than the chord; as 386000172 (module); also on 49021ce3",
          true},
     };
     FlightCounts counts;
