@@ -999,6 +999,18 @@ const FixedSeed kFixedSeeds[] = {
      "degree fly-by arc, the aircraft read by its angle round the arc 0.2 NM nearer the T/D than its abeam "
      "on the leg out. Round the arc it is no nearer than that abeam (module)",
      true},
+    {386000172, 1,
+     "began the descent 1.6 NM before the pages' T/D at TO 7, FL200, on a straight leg: a turn three "
+     "fixes on, laid anew at the profile's speeds, came out 0.15 NM shorter, and VNAV, reading the "
+     "T/D's distance to the end of the descent, counted that as flown. The T/D's distance is read to "
+     "the first place past it (module)",
+     true},
+    {386000214, 1,
+     "began the descent 1.9 NM before the pages' T/D at TO 2, 4000 ft, the T/D in the turn past TO 2: "
+     "still in the hairpin before it (ending at TO 2's fix), the path stood the aircraft 0.32 NM into "
+     "TO 2's turn while 0.04 NM short of it. No nearer a turn past the TO than its start while the "
+     "FROM's is flown (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1151,18 +1163,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {386000172, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 7, FL200, on a straight leg: VNAV began it "
-         "with its own T/D distance at 1.50 NM, the T/D it showed 1.65 NM away in a straight line; the shown "
-         "T/D and the distance VNAV acts on disagree by 0.15 NM (module); also on 49021ce3",
-         true},
-        {386000214, 1,
-         "began the descent 1.9 NM before the pages' T/D at TO 2, 4000 ft: the T/D shown in the turn past TO 2 "
-         "(1.5 NM ahead), 1.78 NM away in a straight line when VNAV began the descent with its own T/D "
-         "distance at 1.51 NM, shorter than the chord; as 386000172 (module); also on 49021ce3",
-         true},
-    };
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();

@@ -380,6 +380,13 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         }
         const double a = c.a;
         double after = 0.0;
+        // Still in the FROM's turn, the aircraft is no nearer this turn past
+        // the TO than where it begins: a hairpin ending at the TO overlaps
+        // it, and measured as the rest of that turn the aircraft stood
+        // 0.3 NM into this one while 0.04 NM short of it (the T/D round it
+        // read 0.27 NM nearer than it stood).
+        if (c.past_fix() && i == to && in_from_turn)
+            d = a + std::max(d - a, nm_between(here, ::point_in_turn(c, 0.0)));
         // In the corner already: past where LNAV leaves the leg in, and no
         // farther from the fix than the chord's ends. Swung wide of the leg
         // (abeam inside the corner, miles off it) the aircraft's place along

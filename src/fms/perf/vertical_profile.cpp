@@ -537,7 +537,11 @@ double VerticalProfile::toc_distance_nm() const {
 }
 
 double VerticalProfile::tod_distance_nm() const {
-    return ahead_now(tod, ed.index);
+    // Measured to the first place past it: a turn beyond it laid anew (its
+    // speed reckoned again from this profile) moves the end, not the T/D
+    // the pages show (read to the end, 0.15 NM nearer than it stood).
+    const int to = to_waypoint_index;
+    return ahead_now(tod, tod.index >= to && tod.index >= 1 && tod.index < ed.index ? tod.index : ed.index);
 }
 
 double VerticalProfile::tod_to_entry_nm(int k) const {
