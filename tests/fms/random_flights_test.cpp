@@ -1163,7 +1163,16 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        {394000066, 1,
+         "climbed past the pages' T/D from 960 ft at TO 1, at take-off (`make flights` from 394M on the final "
+         "main), near the south pole with the pilot's hold to the first fix: the T/D shown lies 12.4 NM past "
+         "TP4 (a 54 degree turn) on the 105 NM leg to TP5 at 83 S, but 0.91 NM off that leg's great circle, "
+         "so the checker places it neither on a leg nor on its path (0.3 NM), no turn reaches it, and it falls "
+         "back on the straight line to TO 1 (135.5 NM against the aircraft's 117): read as passed from the "
+         "first pass. Not yet known why the T/D stands 0.9 NM off a leg 12 NM past a 54 degree turn",
+         true},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
