@@ -1165,15 +1165,15 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         {394000066, 1,
-         "climbed past the pages' T/D from 960 ft at TO 1, at take-off (`make flights` from 394M on the final "
-         "main), near the south pole with the pilot's hold to the first fix: the T/D shown lies 12.4 NM past "
-         "TP4 (a 54 degree turn) on the 105 NM leg to TP5 at 83 S, but 0.91 NM off that leg's great circle, "
-         "so the checker places it neither on a leg nor on its path (0.3 NM), no turn reaches it, and it falls "
-         "back on the straight line to TO 1 (135.5 NM against the aircraft's 117): read as passed from the "
-         "first pass. The checker's paths laid from the aircraft at every turn speed from 264 to 744 kt pass "
-         "0.75-0.95 NM from it, so no turn it lays there reaches it. Not yet known why the module lays the T/D "
-         "0.9 NM off a leg 12 NM past a 54 degree turn (TP3's 115 degree turn 29 NM before TP4 may leave "
-         "TP4's no room for its arc)",
+         "climbed past the pages' T/D from 960 ft at TO 1, at take-off (`make flights` from 394M on the "
+         "final main), near the south pole with the pilot's hold to the first fix: the T/D shown lies 12.4 "
+         "NM past TP4 (a 54 degree turn) on the 105 NM leg to TP5 at 83 S, but 0.91 NM off that leg's great "
+         "circle, so the checker places it neither on a leg nor on its path (0.3 NM), no turn reaches it, "
+         "and it falls back on the straight line to TO 1 (135.5 NM against the aircraft's 117): read as "
+         "passed from the first pass. The checker's paths laid from the aircraft at every turn speed from "
+         "264 to 744 kt pass 0.75-0.95 NM from it, so no turn it lays there reaches it. Not yet known why "
+         "the module lays the T/D 0.9 NM off a leg 12 NM past a 54 degree turn (TP3's 115 degree turn 29 NM "
+         "before TP4 may leave TP4's no room for its arc)",
          true},
     };
     FlightCounts counts;
