@@ -1165,15 +1165,16 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         {394000066, 1,
-         "climbed past the pages' T/D from 960 ft at TO 1, at take-off (`make flights` from 394M on the "
-         "final main), near the south pole with the pilot's hold to the first fix: the T/D shown lies 12.4 "
-         "NM past TP4 (a 54 degree turn) on the 105 NM leg to TP5 at 83 S, but 0.91 NM off that leg's great "
-         "circle, so the checker places it neither on a leg nor on its path (0.3 NM), no turn reaches it, "
-         "and it falls back on the straight line to TO 1 (135.5 NM against the aircraft's 117): read as "
-         "passed from the first pass. The checker's paths laid from the aircraft at every turn speed from "
-         "264 to 744 kt pass 0.75-0.95 NM from it, so no turn it lays there reaches it. Not yet known why "
-         "the module lays the T/D 0.9 NM off a leg 12 NM past a 54 degree turn (TP3's 115 degree turn 29 NM "
-         "before TP4 may leave TP4's no room for its arc)",
+         "climbed past the pages' T/D from 960 ft at TO 1, at take-off (`make flights` from 394M), near the "
+         "south pole with the pilot's hold to the first fix: the T/D shown lies 12.4 NM past TP4 on the 105 "
+         "NM leg to TP5, 0.91 NM aside it, in TP4's turn as the module lays it: TP3's 115 degree turn, "
+         "reckoned at the profile's 599 kt, joins its 29 NM leg out only 0.4 NM short of TP4, so TP4's 54 "
+         "degree turn, reckoned at 451 kt, is a turn past the fix joining the leg out 21 NM along. The "
+         "checker's table reaches a turn from the fix before it, not from the turn before it (a 54 degree "
+         "fly-by, a few NM), and its paths laid from the aircraft turn every turn at one speed (264-744 kt: "
+         "0.75-0.95 NM from the T/D), so it falls back on the straight line to TO 1 (135.5 NM against the "
+         "aircraft's 117) and reads the T/D as passed from the first pass. Likely the checker's (a turn "
+         "whose leg in the turn before takes up)",
          true},
     };
     FlightCounts counts;
