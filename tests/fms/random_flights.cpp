@@ -877,6 +877,30 @@ double widest_reversal_reach_nm(int k) {
     return turn_reach(k, kFastestTurnKt / 3600.0 / radians(host::max_turn_rate_dps(kFastestTurnKt))).nm;
 }
 
+// A turn whose leg in the turn before takes up (that turn reaching along
+// it to within this turn's tangent of its fix) has no room for its arc
+// where the aircraft meets it: flown from past its fix, it reaches as a
+// turn past a fix does, not as a fly-by (a 54 degree turn after a 115
+// degree one 29 NM before it, both at cruise speed near the pole, joined
+// its leg out 21 NM on; a T/D in it, 12 NM past the fix, read as behind the
+// aircraft still on the ground). 0 where the leg in has room.
+double taken_up_reach_nm(int k, double radius_nm) {
+    if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return 0.0;
+    const int from = previous_place(active_plan, k);
+    const int next = next_place(active_plan, k + 1, active_plan_last);
+    if (from < 1 || next < 0) return 0.0;
+    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
+    double leg = 0.0, back = 0.0, out = 0.0, unused = 0.0;
+    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &leg, &back);
+    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &unused, &out);
+    const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
+    const double tangent = radius_nm * std::tan(radians(std::min(turn, 179.0)) / 2.0);
+    if (turn_reach(from, radius_nm).nm < leg - tangent) return 0.0;
+    const FlownPath::Fix fa{a.lat, a.lon, a.id, a.flyover == 1}, fb{b.lat, b.lon, b.id, true},
+        fc{c.lat, c.lon, c.id, c.flyover == 1};
+    return FlownPath::reach_nm(fa, fb, fc, radius_nm);
+}
+
 // The true airspeed the descent is flown at from the cruise level `cruise_ft`:
 // the descent speed the performance page shows, as an IAS, in the stand-in's
 // air there (no faster than the fastest turn flown).
@@ -2099,10 +2123,11 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                  k <= flown_last() && !turn_tod_ahead; ++k) {
                 double near = 0.0, unused = 0.0;
                 gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &near, &unused);
-                turn_tod_ahead = is_place(active_plan[k]) &&
-                                 near < std::max({kTurnReachNm, turn_reach(k, reach_radius).nm,
-                                                  widest_reversal_reach_nm(k)}) &&
-                                 (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
+                turn_tod_ahead =
+                    is_place(active_plan[k]) &&
+                    near < std::max({kTurnReachNm, turn_reach(k, reach_radius).nm,
+                                     widest_reversal_reach_nm(k), taken_up_reach_nm(k, reach_radius)}) &&
+                    (k != to_waypoint_index || near < distance_to_to_nm || to_turned_past);
             }
         // One in front of an aircraft that heads away from the TO (swung out
         // beyond the legs by a steered turn, it has yet to turn back to the

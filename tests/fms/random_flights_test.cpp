@@ -1011,6 +1011,14 @@ const FixedSeed kFixedSeeds[] = {
      "TO 2's turn while 0.04 NM short of it. No nearer a turn past the TO than its start while the "
      "FROM's is flown (module)",
      true},
+    {394000066, 1,
+     "climbed past the pages' T/D from 960 ft at TO 1, at take-off near the south pole, as the checker "
+     "read it: the T/D 12.4 NM past TP4, 0.91 NM aside the leg out, in TP4's 54 degree turn flown from "
+     "past the fix (TP3's 115 degree turn at cruise speed takes up the 29 NM leg between them) and "
+     "joining the leg out 21 NM on; the checker reached TP4's turn as a fly-by's few NM and read the T/D "
+     "by the straight line to TO 1. A turn whose leg in the turn before takes up reaches as a turn past "
+     "its fix (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1163,20 +1171,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {394000066, 1,
-         "climbed past the pages' T/D from 960 ft at TO 1, at take-off (`make flights` from 394M), near the "
-         "south pole with the pilot's hold to the first fix: the T/D shown lies 12.4 NM past TP4 on the 105 "
-         "NM leg to TP5, 0.91 NM aside it, in TP4's turn as the module lays it: TP3's 115 degree turn, "
-         "reckoned at the profile's 599 kt, joins its 29 NM leg out only 0.4 NM short of TP4, so TP4's 54 "
-         "degree turn, reckoned at 451 kt, is a turn past the fix joining the leg out 21 NM along. The "
-         "checker's table reaches a turn from the fix before it, not from the turn before it (a 54 degree "
-         "fly-by, a few NM), and its paths laid from the aircraft turn every turn at one speed (264-744 kt: "
-         "0.75-0.95 NM from the T/D), so it falls back on the straight line to TO 1 (135.5 NM against the "
-         "aircraft's 117) and reads the T/D as passed from the first pass. Likely the checker's (a turn "
-         "whose leg in the turn before takes up)",
-         true},
-    };
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
