@@ -1171,7 +1171,13 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        {396000084, 1,
+         "began the descent 2.1 NM after the pages' T/D along the flown path (the T/D 0.2 NM off it) at TO 1, "
+         "15 000 ft, near a pole, VNAV engaged in the air before the first constraint, the route typed anew in "
+         "the air (range 396M on the final main; fails with or without 394000066's checker rule). Not traced",
+         true},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
