@@ -1173,9 +1173,10 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         {396000084, 1,
-         "began the descent 2.1 NM after the pages' T/D along the flown path (the T/D 0.2 NM off it) at TO 1, "
-         "15 000 ft, near a pole, VNAV engaged in the air before the first constraint, the route typed anew in "
-         "the air (range 396M on the final main; fails with or without 394000066's checker rule). Not traced",
+         "began the descent 2.1 NM after the pages' T/D along the flown path (the T/D 0.2 NM off it) at "
+         "TO 1, 15 000 ft, near a pole, VNAV engaged in the air before the first constraint, the route typed "
+         "anew in the air (range 396M on the final main; fails with or without 394000066's checker rule). "
+         "Not traced",
          true},
     };
     FlightCounts counts;
