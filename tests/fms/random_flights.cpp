@@ -845,12 +845,29 @@ struct TurnReach {
     bool steered = false;
     double nm = 0.0;
 };
-TurnReach turn_reach(int k, double radius_nm) {
-    if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return {};
-    const int from = previous_place(active_plan, k);
+// The turn at entry `k` between the places before and after it: their
+// entries, its legs in and out and its angle (0..180); false without both.
+struct PlaceTurn {
+    int from = -1;
+    const RouteWaypoint *a = nullptr, *b = nullptr, *c = nullptr;
+    double in_nm = 0.0, out_nm = 0.0, turn_deg = 0.0;
+};
+bool place_turn(int k, PlaceTurn* t) {
+    if (k < 1 || k >= active_plan_last) return false;
+    t->from = previous_place(active_plan, k);
     const int next = next_place(active_plan, k + 1, active_plan_last);
-    if (from < 0 || next < 0) return {};
-    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
+    if (t->from < 0 || next < 0) return false;
+    t->a = &active_plan[t->from], t->b = &active_plan[k], t->c = &active_plan[next];
+    double back = 0.0, out = 0.0;
+    gc_dist_course(t->b->lat, t->b->lon, t->a->lat, t->a->lon, &t->in_nm, &back);
+    gc_dist_course(t->b->lat, t->b->lon, t->c->lat, t->c->lon, &t->out_nm, &out);
+    t->turn_deg = std::fabs(std::remainder(out - (back + 180.0), 360.0));
+    return true;
+}
+TurnReach turn_reach(int k, double radius_nm) {
+    PlaceTurn t;
+    if (!place_turn(k, &t) || !is_place(*t.b)) return {};
+    const RouteWaypoint &a = *t.a, &b = *t.b, &c = *t.c;
     const FlownPath::Fix fa{a.lat, a.lon, a.id, a.flyover == 1}, fb{b.lat, b.lon, b.id, b.flyover == 1},
         fc{c.lat, c.lon, c.id, c.flyover == 1};
     return {FlownPath::steered(fa, fb, fc, radius_nm), FlownPath::reach_nm(fa, fb, fc, radius_nm)};
@@ -865,15 +882,8 @@ TurnReach turn_reach(int k, double radius_nm) {
 // of the widest turn flown, lies in that turn, ahead.
 constexpr double kEitherWayDeg = 170.0;
 double widest_reversal_reach_nm(int k) {
-    if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return 0.0;
-    const int from = previous_place(active_plan, k);
-    const int next = next_place(active_plan, k + 1, active_plan_last);
-    if (from < 0 || next < 0) return 0.0;
-    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
-    double nm = 0.0, back = 0.0, out = 0.0;
-    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &nm, &back);
-    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &nm, &out);
-    if (std::fabs(std::remainder(out - (back + 180.0), 360.0)) < kEitherWayDeg) return 0.0;
+    PlaceTurn t;
+    if (!place_turn(k, &t) || !is_place(*t.b) || t.turn_deg < kEitherWayDeg) return 0.0;
     return turn_reach(k, kFastestTurnKt / 3600.0 / radians(host::max_turn_rate_dps(kFastestTurnKt))).nm;
 }
 
@@ -885,17 +895,11 @@ double widest_reversal_reach_nm(int k) {
 // its leg out 21 NM on; a T/D in it, 12 NM past the fix, read as behind the
 // aircraft still on the ground). 0 where the leg in has room.
 double taken_up_reach_nm(int k, double radius_nm) {
-    if (k < 1 || k >= active_plan_last || !is_place(active_plan[k])) return 0.0;
-    const int from = previous_place(active_plan, k);
-    const int next = next_place(active_plan, k + 1, active_plan_last);
-    if (from < 1 || next < 0) return 0.0;
-    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
-    double leg = 0.0, back = 0.0, out = 0.0, unused = 0.0;
-    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &leg, &back);
-    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &unused, &out);
-    const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
-    const double tangent = radius_nm * std::tan(radians(std::min(turn, 179.0)) / 2.0);
-    if (turn_reach(from, radius_nm).nm < leg - tangent) return 0.0;
+    PlaceTurn t;
+    if (!place_turn(k, &t) || !is_place(*t.b) || t.from < 1) return 0.0;
+    const double tangent = radius_nm * std::tan(radians(std::min(t.turn_deg, 179.0)) / 2.0);
+    if (turn_reach(t.from, radius_nm).nm < t.in_nm - tangent) return 0.0;
+    const RouteWaypoint &a = *t.a, &b = *t.b, &c = *t.c;
     const FlownPath::Fix fa{a.lat, a.lon, a.id, a.flyover == 1}, fb{b.lat, b.lon, b.id, true},
         fc{c.lat, c.lon, c.id, c.flyover == 1};
     return FlownPath::reach_nm(fa, fb, fc, radius_nm);
@@ -960,17 +964,10 @@ bool steered_between(int first, int last, double radius_nm) {
 // and joins the leg out (as the checker lays it: tangent to both legs,
 // within half of each), 0 for a turn not flown by.
 double arc_reach_nm(int k, double radius_nm) {
-    if (k < 1 || k >= active_plan_last) return 0.0;
-    const int from = previous_place(active_plan, k);
-    const int next = next_place(active_plan, k + 1, active_plan_last);
-    if (from < 0 || next < 0) return 0.0;
-    const RouteWaypoint &a = active_plan[from], &b = active_plan[k], &c = active_plan[next];
-    double in_nm = 0.0, back = 0.0, out_nm = 0.0, out = 0.0;
-    gc_dist_course(b.lat, b.lon, a.lat, a.lon, &in_nm, &back);
-    gc_dist_course(b.lat, b.lon, c.lat, c.lon, &out_nm, &out);
-    const double turn = std::fabs(std::remainder(out - (back + 180.0), 360.0));
-    if (active_plan[k].flyover || std::floor(turn + 1e-6) > kFlyByMaxDeg) return 0.0;
-    return std::min({radius_nm * std::tan(radians(turn) / 2.0), 0.5 * in_nm, 0.5 * out_nm});
+    PlaceTurn t;
+    if (!place_turn(k, &t) || active_plan[k].flyover || std::floor(t.turn_deg + 1e-6) > kFlyByMaxDeg)
+        return 0.0;
+    return std::min({radius_nm * std::tan(radians(t.turn_deg) / 2.0), 0.5 * t.in_nm, 0.5 * t.out_nm});
 }
 
 // A vertical speed down faster than this is a descent under way, not level.
