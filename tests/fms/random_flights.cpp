@@ -1835,6 +1835,20 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         if (!path_due && from_arc.from > track.along && !from_turn.steered &&
             turn_radius() - path_radius > kRelayRadiusShare * path_radius)
             path_due = true;
+        // Swung wider of the TO's leg than LNAV's reach of a leg it turns
+        // onto, the aircraft is let go and flies straight to the TO until it
+        // is sequenced: the path is laid again from there (out of a 100 degree
+        // turn near a pole, 21.5 NM aside a leg the path, stepped at the
+        // radius then, joined; measured along that path the turn past the TO
+        // from the straight course, 23 NM more than the legs, went unread).
+        if (!path_due && from_now >= 0 && to_waypoint_index <= active_plan_last &&
+            active_plan[to_waypoint_index].id != let_go_to_id &&
+            beside(active_plan[from_now], active_plan[to_waypoint_index], aircraft_state.plat,
+                   aircraft_state.plon)
+                    .off > kTurnOntoLegNm) {
+            let_go_to_id = active_plan[to_waypoint_index].id;
+            path_due = true;
+        }
         if (hold_count() == 0 && lnav_engaged == 1) {
             if (path_due) lay_path();
             track.follow(aircraft_state.plat, aircraft_state.plon);

@@ -1026,6 +1026,14 @@ const FixedSeed kFixedSeeds[] = {
      "behind the aircraft, which slowed to 232 kt before the arc. An arc the descent slows the aircraft "
      "for is reckoned at the speed it can slow to by the arc's start (module)",
      true},
+    {398000847, 1,
+     "level at FL380 past the T/D at TO 4 as the checker read it, near a pole, the pilot's hold to the "
+     "first fix: out of TP3's 100 degree turn at 522 kt the aircraft swung 21.5 NM aside the leg to TP4, "
+     "past LNAV's reach of a leg it turns onto, and was let go straight to TP4, whose turn from there "
+     "(142 degrees, past the fix) flew 23 NM more than the legs, as the module's T/D had it. The checker "
+     "measured along its path laid when TP4 came up, joining the leg and flying TP4 by. Swung that far "
+     "aside the TO's leg, the path is laid again straight to the TO (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
