@@ -1034,6 +1034,14 @@ const FixedSeed kFixedSeeds[] = {
      "measured along its path laid when TP4 came up, joining the leg and flying TP4 by. Swung that far "
      "aside the TO's leg, the path is laid again straight to the TO (checker)",
      true},
+    {409000106, 1,
+     "level at FL400 past the T/D at TO 4 as the checker read it, near the south pole: out of a 160 "
+     "degree turn past TP3 at 516 kt the aircraft swung 22 NM aside the leg to TP4, and LNAV let the "
+     "leg go and flew straight to TP4, 15-20 NM beside it, beginning down at the T/D shown. The "
+     "checker's path, laid from TP3 before the turn, steered on round to the leg, 11 NM off the "
+     "aircraft, and read the level as 11.5 NM past the T/D. Laid again straight to the TO once the "
+     "aircraft is that far aside its leg, as for 398000847 (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
