@@ -2104,21 +2104,22 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
 
 // A fly-by arc at the TO that the descent, begun short of it, slows the
 // aircraft for is reckoned at the speed it can slow to by the arc's start:
-// one speed while it comes on in cruise (the T/D and the arc come nearer
-// together), rising in the descent as the room to slow runs out, below the
-// speed flown until then. Reckoned at the speed flown 2 NM short of the arc
-// at the profile's speed, a 121 degree turn grew 4.5 NM at each end and the
-// T/D 1.5 NM ahead jumped 2 NM behind the aircraft. With the descent
-// beginning past the TO the aircraft does not slow for it: the speed flown.
+// one speed while it comes on in cruise more than the margin short of the
+// T/D (the T/D and the arc come nearer together), rising in the descent as
+// the room to slow runs out, below the speed flown until then. Reckoned at
+// the profile's speed far out and at the speed flown 2 NM short of the arc,
+// a 121 degree turn grew 4.5 NM at each end and the T/D 1.5 NM ahead jumped
+// 2 NM behind the aircraft. With the descent beginning past the TO the
+// aircraft does not slow for it: the speed flown.
 TEST_F(Vnav, TheTosArcTheDescentSlowsForIsReckonedAtTheSpeedSlowedTo) {
     struct Row {
         VnavPhase phase;
         double before; // NM short of W2
         double w2_ft;  // cruise at 10 000 ft, 480 kt true
     };
-    const Row rows[] = {{VnavPhase::Cruise, 40.0, 6000.0},  {VnavPhase::Cruise, 20.0, 6000.0},
-                        {VnavPhase::Cruise, 14.0, 6000.0},  {VnavPhase::Descent, 30.0, 6000.0},
-                        {VnavPhase::Descent, 10.0, 6000.0}, {VnavPhase::Descent, 5.0, 6000.0},
+    const Row rows[] = {{VnavPhase::Cruise, 40.0, 6000.0},  {VnavPhase::Cruise, 25.0, 6000.0},
+                        {VnavPhase::Cruise, 14.2, 6000.0},  {VnavPhase::Descent, 30.0, 6000.0},
+                        {VnavPhase::Descent, 20.0, 6000.0}, {VnavPhase::Descent, 14.0, 6000.0},
                         {VnavPhase::Cruise, 14.0, 10000.0}};
     std::vector<double> kt;
     for (const Row& r : rows) {
@@ -2134,7 +2135,7 @@ TEST_F(Vnav, TheTosArcTheDescentSlowsForIsReckonedAtTheSpeedSlowedTo) {
     }
     EXPECT_EQ(kt[1], kt[0]);
     EXPECT_EQ(kt[2], kt[0]);
-    EXPECT_LT(kt[0], 440.0);
+    EXPECT_LT(kt[0], 480.0);
     EXPECT_LT(kt[3], kt[4]);
     EXPECT_LT(kt[4], kt[5]);
     EXPECT_LT(kt[5], 480.0);

@@ -671,8 +671,17 @@ double profile_share(int to, int after_to, const PathSpot& start, double planned
     // T/D 1.5 NM ahead jumped 2 NM behind the aircraft (it was flown at 232).
     // Constant in cruise, as the T/D and the arc come nearer together.
     if (!past_fix && planned < flown) {
-        const double tangent = fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm;
-        if (const double room = slowing_room_nm(to, tangent); room >= 0.0)
+        // Up to where the arc begins at the speed flown, the farthest out it
+        // can. Only an arc the legs hold at that speed: one with no room is
+        // stepped past its fix (a 68 degree turn before a short leg, laid
+        // 30 kt slow on the room to where the profile's arc began, had the
+        // descent begin 1.6 NM before the T/D in it).
+        const double radius = hold_turn_radius_nm(flown);
+        const FlyByArc arc = fly_by_arc(in, fix, out, radius);
+        const double room = arc.exists() && !(arc.radius_nm < kArcHeldShare * radius)
+                                ? slowing_room_nm(to, arc.tangent_nm)
+                                : -1.0;
+        if (room >= 0.0)
             return (flown - std::max(planned, flown - kSlowedKtPerNm * room)) / (flown - planned);
     }
     // A reversal's tangent is half its shorter leg, no runaway: taken from
