@@ -1042,6 +1042,12 @@ const FixedSeed kFixedSeeds[] = {
      "aircraft, and read the level as 11.5 NM past the T/D. Laid again straight to the TO once the "
      "aircraft is that far aside its leg, as for 398000847 (checker)",
      true},
+    {412000257, 1,
+     "began the descent 1.6 NM before the pages' T/D at TO 9, 5400 ft, with 396000084's mend: a 68 "
+     "degree turn before a short leg (stepped past its fix, no arc flown) was laid 30 kt slower than "
+     "flown from far out, the room to slow counted to where the profile's arc began. Counted to where "
+     "the arc begins at the speed flown, and only for an arc the legs hold (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
