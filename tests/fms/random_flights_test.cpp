@@ -1019,6 +1019,13 @@ const FixedSeed kFixedSeeds[] = {
      "by the straight line to TO 1. A turn whose leg in the turn before takes up reaches as a turn past "
      "its fix (checker)",
      true},
+    {407000108, 1,
+     "a descent constraint passed low at HILLS, 4000 ft for 6000: held at 3606 ft to PAKWD (6300), the "
+     "climb went back to the next end, 4000, and made it the cruise altitude; a STAR chosen there put "
+     "6000 at the next fixes, above that cruise, and they were flown level under. At a level a climb was "
+     "cut to, a plan made anew climbs on to its own next end, no higher than the cruise altitude the "
+     "level replaced (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
