@@ -1026,6 +1026,13 @@ const FixedSeed kFixedSeeds[] = {
      "cut to, a plan made anew climbs on to its own next end, no higher than the cruise altitude the "
      "level replaced (module)",
      true},
+    {408000066, 1,
+     "climbed past the pages' T/D from the ground at TO 1: the T/D 180 NM on, in a 57 NM join laid at "
+     "577 kt after a turn past CHINS whose 5 NM leg out it could not join; the paths laid from the "
+     "aircraft at 10 kt steps passed it 0.31 NM off at best (a mile a step), so it was read by the "
+     "straight line to TO 1. The speeds between the steps about a nearest one are looked at too, and "
+     "from a step below the aircraft's (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
