@@ -1019,6 +1019,13 @@ const FixedSeed kFixedSeeds[] = {
      "by the straight line to TO 1. A turn whose leg in the turn before takes up reaches as a turn past "
      "its fix (checker)",
      true},
+    {396000084, 1,
+     "began the descent 2.1 NM after the pages' T/D at TO 1, 15 000 ft, the route typed anew in the air: "
+     "the TO's 121 degree fly-by arc, at the profile's 240 kt far out, was reckoned at the 372 kt flown "
+     "2 NM short of the faster arc's start, the path fell 3.6 NM and the T/D 1.5 NM ahead jumped 2 NM "
+     "behind the aircraft, which slowed to 232 kt before the arc. An arc the descent slows the aircraft "
+     "for is reckoned at the speed it can slow to by the arc's start (module)",
+     true},
     {407000108, 1,
      "a descent constraint passed low at HILLS, 4000 ft for 6000: held at 3606 ft to PAKWD (6300), the "
      "climb went back to the next end, 4000, and made it the cruise altitude; a STAR chosen there put "
@@ -1185,14 +1192,7 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {396000084, 1,
-         "began the descent 2.1 NM after the pages' T/D along the flown path (the T/D 0.2 NM off it) at "
-         "TO 1, 15 000 ft, near a pole, VNAV engaged in the air before the first constraint, the route typed "
-         "anew in the air (range 396M on the final main; fails with or without 394000066's checker rule). "
-         "Not traced",
-         true},
-    };
+    const std::vector<FixedSeed> open = {};
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();

@@ -2142,6 +2142,45 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
     }
 }
 
+// A fly-by arc at the TO that the descent, begun short of it, slows the
+// aircraft for is reckoned at the speed it can slow to by the arc's start:
+// one speed while it comes on in cruise (the T/D and the arc come nearer
+// together), rising in the descent as the room to slow runs out, below the
+// speed flown until then. Reckoned at the speed flown 2 NM short of the arc
+// at the profile's speed, a 121 degree turn grew 4.5 NM at each end and the
+// T/D 1.5 NM ahead jumped 2 NM behind the aircraft. With the descent
+// beginning past the TO the aircraft does not slow for it: the speed flown.
+TEST_F(Vnav, TheTosArcTheDescentSlowsForIsReckonedAtTheSpeedSlowedTo) {
+    struct Row {
+        VnavPhase phase;
+        double before; // NM short of W2
+        double w2_ft;  // cruise at 10 000 ft, 480 kt true
+    };
+    const Row rows[] = {{VnavPhase::Cruise, 40.0, 6000.0},  {VnavPhase::Cruise, 20.0, 6000.0},
+                        {VnavPhase::Cruise, 14.0, 6000.0},  {VnavPhase::Descent, 30.0, 6000.0},
+                        {VnavPhase::Descent, 10.0, 6000.0}, {VnavPhase::Descent, 5.0, 6000.0},
+                        {VnavPhase::Cruise, 14.0, 10000.0}};
+    std::vector<double> kt;
+    for (const Row& r : rows) {
+        const PlanPoint w2 = turn_at_w2_ahead(210.0, 60.0, 250.0);
+        constrain(2, r.w2_ft, 250.0, kPlain);
+        sequenced_to(2);
+        at(offset("Y", w2, 270.0, r.before));
+        vnav_phase = r.phase;
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate);
+        ASSERT_TRUE(lateral_path().to_corner.arc.exists()) << r.before;
+        kt.push_back(lateral_path().arc_kt[2]);
+    }
+    EXPECT_EQ(kt[1], kt[0]);
+    EXPECT_EQ(kt[2], kt[0]);
+    EXPECT_LT(kt[0], 440.0);
+    EXPECT_LT(kt[3], kt[4]);
+    EXPECT_LT(kt[4], kt[5]);
+    EXPECT_LT(kt[5], 480.0);
+    EXPECT_EQ(kt[6], 480.0);
+}
+
 // A reversal is flown with its next fix the TO: where VNAV sends the
 // pilot's 250 kt for that fix as it becomes the TO, the turn is reckoned no
 // faster (laid at the profile's 330 kt it came out 30 NM short of the path

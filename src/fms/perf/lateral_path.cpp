@@ -625,6 +625,30 @@ bool descends_by_to_turn(int after_to) {
     return at != nullptr && v.tod.ahead_nm > 0.0 && v.tod.ahead_nm <= at->ahead_nm;
 }
 
+// Slowing for the descent, the true airspeed the aircraft sheds a mile, at
+// the least (an autopilot's 2 kt a second of indicated sheds about 24).
+constexpr double kSlowedKtPerNm = 15.0;
+
+// How far the aircraft flies slowing to the profile's speed before the TO's
+// turn begins `tangent` before its fix: from where the descent begins (by
+// the profile's T/D short of the TO, so that it stays one while the
+// aircraft comes on) or from here, descending already, to there; below 0
+// where it does not slow before it (the descent begins past the TO, or VNAV
+// leaves the speed to the pilot). Read straight to the fix, as the arc's
+// start is: the path is what is being made.
+double slowing_room_nm(int to, double tangent) {
+    const VerticalProfile& v = active_profile();
+    if (!v.built || VnavSetSpd != 1) return -1.0;
+    double room = nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to));
+    if (vnav_phase != VnavPhase::Descent) {
+        const ProfileEntry* at = profile_entry(v, to);
+        if (!v.tod.exists || v.tod.on_pattern || at == nullptr || !(v.tod.ahead_nm < at->ahead_nm))
+            return -1.0;
+        room = std::min(room, nm_between(PathSpot{v.tod.lat, v.tod.lon}, spot(to)) + kTodPassedWithinNm);
+    }
+    return std::max(0.0, room - tangent);
+}
+
 // The share of the profile's speed (`planned`; 0 none) in the speed the
 // TO's turn is reckoned at, the rest the speed flown: none near where the
 // turn begins, or where VNAV leaves the speed to the pilot (the profile's
@@ -640,6 +664,17 @@ double profile_share(int to, int after_to, const PathSpot& start, double planned
     // ran 5 NM ahead of the descent begun.
     const double turn = turn_at_fix(in, fix, out);
     const bool past_fix = turns_past_entry(to, turn);
+    // A fly-by arc the aircraft slows for (the descent under way, or begun
+    // short of it) is reckoned at the speed it can slow to by the arc's
+    // start: reckoned at the 372 kt flown 2 NM short of where the profile's
+    // 240 kt arc began, a 121 degree one grew 4.5 NM at each end, and the
+    // T/D 1.5 NM ahead jumped 2 NM behind the aircraft (it was flown at 232).
+    // Constant in cruise, as the T/D and the arc come nearer together.
+    if (!past_fix && planned < flown) {
+        const double tangent = fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm;
+        if (const double room = slowing_room_nm(to, tangent); room >= 0.0)
+            return (flown - std::max(planned, flown - kSlowedKtPerNm * room)) / (flown - planned);
+    }
     // A reversal's tangent is half its shorter leg, no runaway: taken from
     // there as before (taken 3.5 NM out, a reversal at the T/D fell 20 NM
     // from the profile's 599 kt to the cruise's 525 and the T/D shown was
