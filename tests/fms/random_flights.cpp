@@ -824,6 +824,8 @@ double fastest_turn_kt() {
 const double kFastestTurnKt = fastest_turn_kt();
 // The steps of speed a T/D in a turn ahead is looked for at.
 constexpr double kWiderStepKt = 10.0;
+// And between two steps, about the one nearest it.
+constexpr double kWiderFineKt = 1.0;
 // How far past a T/D the aircraft counts as past it.
 constexpr double kTodPastNm = 2.0;
 // A T/D that moves behind the aircraft is met by a descent begun within
@@ -2157,8 +2159,14 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // a turn ahead stands where that turn is flown wider (one 17 NM into
         // the join after a 120 degree turn past a fix flown at cruise speed
         // read as behind the aircraft still in its first climb). On the path
-        // laid from here at a faster speed's radius, more than the passing
-        // margin ahead, it is ahead. Looked for once per T/D and TO.
+        // laid from here at the radius of a speed from a step below the
+        // aircraft's (its own path was laid at the speed then) up to the
+        // fastest, more than the passing margin ahead, it is ahead. Looked
+        // for once per T/D and TO, in steps of speed; a long join swings with
+        // the speed (one 57 NM round after a turn past a fix whose 5 NM leg
+        // out it could not join moved a mile a step), so about a step nearer
+        // the T/D than those beside it by less than they differ, the speeds
+        // between are looked at too.
         if (vnav_engaged == 1 && tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && !turn_tod_ahead &&
             distance_to_to_nm + kTodPastNm < tod_to_to && to_waypoint_index >= 1 &&
             to_waypoint_index <= active_plan_last) {
@@ -2166,14 +2174,30 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (!std::equal(key, key + 3, wider_tod_key)) {
                 std::copy(key, key + 3, wider_tod_key);
                 wider_tod_ahead = false;
-                for (double kt = std::max(200.0, host::true_airspeed_kt(m)) + kWiderStepKt;
-                     kt < kFastestTurnKt + kWiderStepKt && !wider_tod_ahead; kt += kWiderStepKt) {
+                // How far the T/D stands off the path laid at `kt`; whether on it, ahead.
+                const auto off_at = [&](double kt) {
                     const double tas = std::min(kt, kFastestTurnKt);
                     const FlownPath wider =
                         path_from_aircraft(tas / 3600.0 / radians(host::max_turn_rate_dps(tas)));
                     double off_wider = 1e9;
                     const double at = wider.locate(tod_lat, tod_lon, 0.0, wider.length(), &off_wider);
-                    wider_tod_ahead = off_wider < kOnTurnNm && at > kTodPastNm;
+                    wider_tod_ahead = wider_tod_ahead || (off_wider < kOnTurnNm && at > kTodPastNm);
+                    return off_wider;
+                };
+                std::vector<double> offs;
+                const double slowest = std::max(200.0, host::true_airspeed_kt(m) - kWiderStepKt);
+                for (double kt = slowest; kt < kFastestTurnKt + kWiderStepKt && !wider_tod_ahead;
+                     kt += kWiderStepKt)
+                    offs.push_back(off_at(kt));
+                for (std::size_t i = 0; i < offs.size() && !wider_tod_ahead; ++i) {
+                    const double before = i > 0 ? offs[i - 1] : offs[i + 1 < offs.size() ? i + 1 : i];
+                    const double after = i + 1 < offs.size() ? offs[i + 1] : before;
+                    if (offs[i] > before || offs[i] > after || offs[i] >= std::max(before, after) - offs[i])
+                        continue;
+                    const double kt = slowest + kWiderStepKt * static_cast<double>(i);
+                    for (double fine = std::max(200.0, kt - kWiderStepKt + kWiderFineKt);
+                         fine < kt + kWiderStepKt && !wider_tod_ahead; fine += kWiderFineKt)
+                        off_at(fine);
                 }
             }
             turn_tod_ahead = wider_tod_ahead;

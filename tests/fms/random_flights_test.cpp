@@ -1048,6 +1048,20 @@ const FixedSeed kFixedSeeds[] = {
      "flown from far out, the room to slow counted to where the profile's arc began. Counted to where "
      "the arc begins at the speed flown, and only for an arc the legs hold (module)",
      true},
+    {407000108, 1,
+     "a descent constraint passed low at HILLS, 4000 ft for 6000: held at 3606 ft to PAKWD (6300), the "
+     "climb went back to the next end, 4000, and made it the cruise altitude; a STAR chosen there put "
+     "6000 at the next fixes, above that cruise, and they were flown level under. At a level a climb was "
+     "cut to, a plan made anew climbs on to its own next end, no higher than the cruise altitude the "
+     "level replaced (module)",
+     true},
+    {408000066, 1,
+     "climbed past the pages' T/D from the ground at TO 1: the T/D 180 NM on, in a 57 NM join laid at "
+     "577 kt after a turn past CHINS whose 5 NM leg out it could not join; the paths laid from the "
+     "aircraft at 10 kt steps passed it 0.31 NM off at best (a mile a step), so it was read by the "
+     "straight line to TO 1. The speeds between the steps about a nearest one are looked at too, and "
+     "from a step below the aircraft's (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

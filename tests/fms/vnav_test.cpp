@@ -423,6 +423,46 @@ TEST_F(Vnav, LevelledPastAnEndOfDescentTheClimbIsOver) {
     }
 }
 
+// Levelled so at 6000, a plan made anew whose next end lies higher is
+// climbed on to it, as it would have been flown from the start (a STAR
+// chosen at 4000 ft, its first fixes at 6000, was flown level under them);
+// one whose next end lies no higher keeps the level, and so does a cruise
+// altitude the pilot set.
+TEST_F(Vnav, APlanMadeAnewAtALevelTheClimbWasCutToClimbsOnToItsNextEnd) {
+    struct Row {
+        const char* what;
+        bool cut; // levelled at W4's 6000 past W3's end, else the pilot's cruise of 6000
+        double next_end;
+        bool climbs;
+    };
+    const Row rows[] = {
+        {"its next end at 7000", true, 7000.0, true},
+        {"its next end at 5000", true, 5000.0, false},
+        {"the pilot's cruise, its next end at 7000", false, 7000.0, false},
+    };
+    for (const Row& r : rows) {
+        const std::vector<PlanPoint> p = route_to_field(6, 20.0, r.cut ? 30000 : 6000);
+        descent_rate_used_fpm = 2000.0;
+        constrain(3, 8000.0, 250.0, kPlain);
+        constrain(4, 6000.0, 250.0, kPlain);
+        at(offset("X", p[3], 90.0, 1.0));
+        set_flown_to(4);
+        aircraft_state.indicated_altitude_ft = 5950.0;
+        aircraft_state.ap_altitude_lock_ft = 6000.0;
+        update_toc_tod(kTodLocate);
+        update_vertical_guidance();
+        ASSERT_EQ(vnav_phase, VnavPhase::Cruise) << r.what;
+        ASSERT_EQ(cruise_altitude, 6000) << r.what;
+        constrain(4, r.next_end, 250.0, kPlain);
+        host::sim_state().key_events.clear();
+        make_profile_again();
+        update_vertical_guidance();
+        EXPECT_EQ(vnav_phase, r.climbs ? VnavPhase::Climb : VnavPhase::Cruise) << r.what;
+        EXPECT_EQ(cruise_altitude, r.climbs ? 30000 : 6000) << r.what;
+        if (r.climbs) EXPECT_EQ(sent(kKeyAutopilotAltitudeSet), (std::vector<uint32_t>{7000})) << r.what;
+    }
+}
+
 TEST_F(Vnav, EngagedInTheClimbItAimsAtTheTopOfClimbNotAtTheFirstFix) {
     const std::vector<PlanPoint> p = route_to_field(4, 60.0, 30000);
     vertical_target_cursor.move_to(1);

@@ -119,7 +119,8 @@ void detect_toc() {
     if (valid_to() && active_profile().cap_ahead(to_waypoint_index, a.indicated_altitude_ft) > 0) return;
     vnav_transition(VnavTransition::ReachLevel);
     if (at_final_level) {
-        cruise_altitude = saturate_to_whole(final_level);
+        climb_cut_cruise_ft = cruise_altitude;
+        climb_cut_level_ft = cruise_altitude = saturate_to_whole(final_level);
         update_toc_tod(kTodLocate);
     }
     tod_altitude = cruise_altitude;
@@ -441,12 +442,32 @@ bool descent_not_begun(const VerticalProfile& p) {
            std::fabs(aircraft_state.indicated_altitude_ft - cruise_altitude) <= kSameLevelFt &&
            p.tod.exists && !p.tod.on_pattern && p.tod_distance_nm() > kTodPassedWithinNm;
 }
+
+// At a level a climb was cut to past an end of descent (the next end of
+// the plan then), a plan made anew whose own next end lies higher is climbed
+// on to it, no higher than the cruise altitude the level replaced: the climb
+// goes where it would have gone had the plan been flown from the start (a
+// STAR chosen in cruise at 4000 ft, its first fixes at 6000, was flown level
+// under them). True when the climb goes on.
+bool climb_on_past_cut_level() {
+    if (vnav_phase != VnavPhase::Cruise || climb_cut_level_ft <= 0 || cruise_altitude != climb_cut_level_ft ||
+        climb_cut_cruise_ft <= cruise_altitude || !valid_to() || flown_last() < to_waypoint_index ||
+        std::fabs(aircraft_state.indicated_altitude_ft - cruise_altitude) > kSameLevelFt)
+        return false;
+    ClimbRuleInputs in = climb_rule_inputs(aircraft_state.indicated_altitude_ft);
+    in.cruise_ft = climb_cut_cruise_ft;
+    in.climbing = true;
+    if (!(climb_rule(in).level_ft > cruise_altitude + kSameLevelFt)) return false;
+    cruise_altitude = climb_cut_cruise_ft;
+    return vnav_transition(VnavTransition::ClimbAgain);
+}
 } // namespace
 
 void make_profile_again() {
     flown_plan_edited = 0;
     // The route changed: the TO ahead gets its target at sequencing anew.
     vnav_sequencing_to_id = 0;
+    const bool climb_again = climb_on_past_cut_level();
     const bool climbing = vnav_phase == VnavPhase::Climb;
     // One profile, built with the predictions, gives the T/C, the T/D and
     // the target (a route without legs has none to predict).
@@ -488,6 +509,11 @@ void make_profile_again() {
             call_for_vnav_targets(VnavReason::RouteChanged, kBothTargets);
             vnav_speed_refresh = 1;
         }
+    }
+    // The climb's altitude and speed go out.
+    if (climb_again && vnav_engaged == 1) {
+        call_for_vnav_targets(VnavReason::RouteChanged, kBothTargets);
+        vnav_speed_refresh = 1;
     }
 }
 

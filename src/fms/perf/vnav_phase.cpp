@@ -62,7 +62,14 @@ void options_rearm(VnavTransition t, VnavPhase from) {
     if (t == VnavTransition::StartDown && from == VnavPhase::Climb) sim_rate_restored = 0;
 }
 
-constexpr void (*kListeners[])(VnavTransition, VnavPhase) = {econ_page_follows, options_rearm};
+// The level a climb was cut to stays the one to climb on from only while
+// the cruise it began stays flown.
+void climb_cut_forgotten(VnavTransition, VnavPhase) {
+    climb_cut_level_ft = climb_cut_cruise_ft = 0;
+}
+
+constexpr void (*kListeners[])(VnavTransition, VnavPhase) = {econ_page_follows, options_rearm,
+                                                             climb_cut_forgotten};
 
 } // namespace
 

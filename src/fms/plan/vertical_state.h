@@ -13,6 +13,11 @@
 // next EXEC adopts when positive.
 inline int& cruise_altitude = performance_values.cruise_altitude;
 inline int plan_cruise_altitude = 0;
+// A climb that ended past an end of descent at a level below the cruise
+// altitude made that level the cruise altitude: the level, and the cruise
+// altitude it replaced (0: none). Forgotten at the next phase change.
+inline int climb_cut_level_ft = 0;
+inline int climb_cut_cruise_ft = 0;
 // The highest a page or a route file takes: the field shows five digits of
 // feet or FL999, so "999" is 99 900 ft. No lower ceiling: the aircraft
 // file's MaxCruise bounds the predicted cruise level, not what the pilot
