@@ -1214,7 +1214,16 @@ TEST(RandomFlights, DISABLED_Run) {
 // Flights whose judgments along the flown path the module does not meet yet,
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {};
+    const std::vector<FixedSeed> open = {
+        {415000185, 1,
+         "began the descent 1.6 NM before the pages' T/D at TO 9, FL410, on a straight leg after a 162 "
+         "degree turn past the FROM (range 415M on the final main; fails the same on the session's first "
+         "main): from the last T/D placed on, the module reads its T/D 0.16 NM nearer than the place it "
+         "shows (0.00 NM off the checker's path), so it starts down its 1.5 NM margin plus that. Likely "
+         "the join after the sharp turn: its extra path is not kept in the turn (no corner exit for a "
+         "sharp turn), so the T/D's place on the legs carries it. Not mended",
+         true},
+    };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
         const std::size_t before = counts.faults.size();
