@@ -1216,12 +1216,13 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         {415000185, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 9, FL410, on a straight leg after a 162 "
-         "degree turn past the FROM (range 415M on the final main; fails the same on the session's first "
-         "main): from the last T/D placed on, the module reads its T/D 0.16 NM nearer than the place it "
-         "shows (0.00 NM off the checker's path), so it starts down its 1.5 NM margin plus that. Likely "
-         "the join after the sharp turn: its extra path is not kept in the turn (no corner exit for a "
-         "sharp turn), so the T/D's place on the legs carries it. Not mended",
+         "began the descent 1.6 NM before the pages' T/D at TO 9, FL410, on the straight leg after the "
+         "FROM's 107 degree fly-by arc (range 415M on the final main; fails the same on the session's first "
+         "main): the T/D was placed (28 NM short of TO 9's 162 degree turn) while the aircraft swung 4.3 NM "
+         "wide of that arc, and is kept; back on the leg the module reads it 0.158 NM nearer than the place "
+         "it shows (0.00 NM off the checker's path), so it starts down its 1.5 NM margin plus that. The "
+         "place, laid on the legs from a measure taken wide of the arc, wants laying again once the "
+         "aircraft is back on its path. Not mended",
          true},
     };
     FlightCounts counts;
