@@ -670,16 +670,16 @@ double profile_share(int to, int after_to, const PathSpot& start, double planned
     // 240 kt arc began, a 121 degree one grew 4.5 NM at each end, and the
     // T/D 1.5 NM ahead jumped 2 NM behind the aircraft (it was flown at 232).
     // Constant in cruise, as the T/D and the arc come nearer together.
+    const double flown_radius = hold_turn_radius_nm(flown);
+    const FlyByArc at_flown = fly_by_arc(in, fix, out, flown_radius);
     if (!past_fix && planned < flown) {
         // Up to where the arc begins at the speed flown, the farthest out it
         // can. Only an arc the legs hold at that speed: one with no room is
         // stepped past its fix (a 68 degree turn before a short leg, laid
         // 30 kt slow on the room to where the profile's arc began, had the
         // descent begin 1.6 NM before the T/D in it).
-        const double radius = hold_turn_radius_nm(flown);
-        const FlyByArc arc = fly_by_arc(in, fix, out, radius);
-        const double room = arc.exists() && !(arc.radius_nm < kArcHeldShare * radius)
-                                ? slowing_room_nm(to, arc.tangent_nm)
+        const double room = at_flown.exists() && !(at_flown.radius_nm < kArcHeldShare * flown_radius)
+                                ? slowing_room_nm(to, at_flown.tangent_nm)
                                 : -1.0;
         if (room >= 0.0)
             return (flown - std::max(planned, flown - kSlowedKtPerNm * room)) / (flown - planned);
@@ -690,7 +690,7 @@ double profile_share(int to, int after_to, const PathSpot& start, double planned
     // put behind the aircraft).
     const double begins = past_fix && std::fabs(turn) < kReversalDeg
                               ? switch_at(to, turn)
-                              : std::max(fly_by_arc(in, fix, out, hold_turn_radius_nm(flown)).tangent_nm,
+                              : std::max(at_flown.tangent_nm,
                                          fly_by_arc(in, fix, out, hold_turn_radius_nm(planned)).tangent_nm);
     const double beyond = nm_between(PathSpot{aircraft_state.plat, aircraft_state.plon}, spot(to)) -
                           (begins + kArcAtSpeedFlownNm);
