@@ -1224,6 +1224,16 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "place, laid on the legs from a measure taken wide of the arc, wants laying again once the "
          "aircraft is back on its path. Not mended",
          true},
+        {417000023, 1,
+         "level at FL410 past the T/D at TO 4, and the descent begun 5.1 NM after the pages' T/D (0.3 NM "
+         "off the flown path), near a pole or across the antimeridian (range 417M on the final main; fails "
+         "the same on the session's first main). Not traced",
+         true},
+        {417000249, 1,
+         "began the descent 2.1 NM after the pages' T/D at TO 12, 16 000 ft, the T/D on the flown path, an "
+         "example route doubling back (range 417M on the final main; fails the same on the session's first "
+         "main). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
