@@ -1062,6 +1062,13 @@ const FixedSeed kFixedSeeds[] = {
      "straight line to TO 1. The speeds between the steps about a nearest one are looked at too, and "
      "from a step below the aircraft's (checker)",
      true},
+    {417000023, 1,
+     "level at FL410 past the T/D at TO 4 near the north pole, and the descent begun 5.1 NM after the "
+     "pages' T/D: let go of its leg after the turn past TO 3, LNAV flew straight to TO 4, a 131 degree "
+     "turn past it from the line (114, a fly-by, from the leg), reckoned at the profile's 688 kt, not at "
+     "the 250 kt sent for TO 5 that it slowed to (20 NM more than flown). The TO's turn is read off the "
+     "line LNAV flies to it (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1223,11 +1230,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "it shows (0.00 NM off the checker's path), so it starts down its 1.5 NM margin plus that. The "
          "place, laid on the legs from a measure taken wide of the arc, wants laying again once the "
          "aircraft is back on its path. Not mended",
-         true},
-        {417000023, 1,
-         "level at FL410 past the T/D at TO 4, and the descent begun 5.1 NM after the pages' T/D (0.3 NM "
-         "off the flown path), near a pole or across the antimeridian (range 417M on the final main; fails "
-         "the same on the session's first main). Not traced",
          true},
         {417000249, 1,
          "began the descent 2.1 NM after the pages' T/D at TO 12, 16 000 ft, the T/D on the flown path, an "

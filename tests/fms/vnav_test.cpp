@@ -2186,21 +2186,42 @@ TEST_F(Vnav, TheTosArcTheDescentSlowsForIsReckonedAtTheSpeedSlowedTo) {
 // pilot's 250 kt for that fix as it becomes the TO, the turn is reckoned no
 // faster (laid at the profile's 330 kt it came out 30 NM short of the path
 // and the descent along it fell behind); a procedure's speed is not sent so
-// and the turn keeps the profile's.
+// and the turn keeps the profile's. So is the TO's turn LNAV flies straight
+// to from aside: past its fix from the line (150 degrees), however little
+// it turns from its leg (110).
 TEST_F(Vnav, AReversalIsReckonedAtTheSpeedSentForItsNextFix) {
-    const int flags[] = {1, kPlain};
-    for (const int flag : flags) {
-        turn_at_w2_ahead(265.0, 20.0, 400.0, flag);
-        const PathCorner& turn = lateral_path().at(2);
-        ASSERT_TRUE(turn.past_fix()) << flag;
-        double aside = 0.0;
-        for (const TurnStep& t : turn.steps)
-            aside = std::max(aside, std::fabs(t.at.lat) * 60.0);
+    struct Row {
+        int flag;
+        bool straight;
+    };
+    const Row rows[] = {{1, false}, {kPlain, false}, {1, true}, {kPlain, true}};
+    for (const Row& r : rows) {
+        const PlanPoint w2 = turn_at_w2_ahead(r.straight ? 200.0 : 265.0, 20.0, 400.0, r.flag);
+        if (r.straight) {
+            at(offset("X", w2, 230.0, 30.0));
+            aircraft_state.map_heading_deg = 50.0;
+            lnav_engaged = 1;
+            intercept_armed = 0;
+            set_flown_to(2);
+            note_straight_to_to_origin(GeoPosition{aircraft_state.plat, aircraft_state.plon});
+            update_toc_tod(kTodLocate);
+            update_toc_tod(kTodLocate);
+        }
+        const PathCorner& turn = r.straight ? lateral_path().to_corner : lateral_path().at(2);
+        ASSERT_TRUE(turn.past_fix()) << r.flag << r.straight;
+        // Off the leg in (the equator), or beyond the leg out from the line.
+        double aside = 0.0, out_course = 0.0, d = 0.0, course = 0.0;
+        gc_dist_course(w2.lat, w2.lon, active_entry(3).lat, active_entry(3).lon, &d, &out_course);
+        for (const TurnStep& t : turn.steps) {
+            gc_dist_course(w2.lat, w2.lon, t.at.lat, t.at.lon, &d, &course);
+            aside = std::max(aside, r.straight ? d * std::sin(radians(out_course - course))
+                                               : std::fabs(t.at.lat) * 60.0);
+        }
         // 250 kt at 10000 ft is under 312 kt true, 400 kt far past it.
-        if (flag == 1)
-            EXPECT_LT(aside, 2.0 * hold_turn_radius_nm(312.0));
+        if (r.flag == 1)
+            EXPECT_LT(aside, 2.0 * hold_turn_radius_nm(312.0)) << r.straight;
         else
-            EXPECT_GT(aside, 2.0 * hold_turn_radius_nm(312.0));
+            EXPECT_GT(aside, 2.0 * hold_turn_radius_nm(312.0)) << r.straight;
     }
 }
 

@@ -562,6 +562,15 @@ const ProfileEntry* profile_entry(const VerticalProfile& v, int i) {
     return at == v.entries.end() ? nullptr : &*at;
 }
 
+// Where the way LNAV flies to the TO starts: the active leg's start, or
+// where the line began once it flies straight to the TO (`on_line`).
+GeoPosition flown_leg_start(bool* on_line = nullptr) {
+    GeoPosition line_start;
+    const bool line = lnav_engaged == 1 && straight_to_to_origin(&line_start);
+    if (on_line != nullptr) *on_line = line;
+    return line ? line_start : active_leg_start();
+}
+
 // The speed the turn at place i will be flown at: the true airspeed of the
 // profile made last at that fix (the profile is laid on the path, so the
 // last one's, not one made for this path); 0 where it has none.
@@ -576,15 +585,19 @@ double profile_arc_kt(int i) {
     // sends for that fix as it becomes the TO slows the aircraft in the turn
     // (a reversal laid at 330 kt, flown at 250, came out 30 NM short and the
     // descent along it fell behind). A fly-by arc is short enough to keep
-    // the fix's own.
+    // the fix's own. The TO's turn is the one from the way LNAV flies to it:
+    // let go of its leg, straight from where the line began (read off the
+    // leg, a 131 degree turn was a fly-by of 114, reckoned at the 688 kt of
+    // FL400, not the 250 kt it slowed to: 20 NM more than flown).
     double kt = e.speed_kt;
     if (VnavSetSpd == 1 && i >= 1 && i + 1 <= flown_last()) {
         // Past a listing again of this fix (passed with it) to the leg out.
         const int after =
             same_place(active_plan, i, i + 1) ? leg_out_place(active_plan, i, flown_last()) : i + 1;
         const double next = fix_speed_sent(active_plan[after]);
-        const GeoPosition in{spot(i - 1).lat, spot(i - 1).lon}, fix{spot(i).lat, spot(i).lon},
-            out{spot(after).lat, spot(after).lon};
+        const GeoPosition in = i == to_waypoint_index ? flown_leg_start()
+                                                      : GeoPosition{spot(i - 1).lat, spot(i - 1).lon},
+                          fix{spot(i).lat, spot(i).lon}, out{spot(after).lat, spot(after).lon};
         if (next > 0.0 && next < kt &&
             turns_past_fix(std::fabs(fly_by_arc(in, fix, out, hold_turn_radius_nm(kt)).turn_deg)))
             kt = next;
@@ -1377,10 +1390,8 @@ const LateralPath& lateral_path() {
     // not the leg from the place before: laid off that leg (a direct-to past
     // the TO from over the fix before, the line 9 degrees off it) the arc
     // LNAV steered stood 0.3 NM off the way in, and the T/D on it with it.
-    GeoPosition leg_start = active_leg_start();
-    GeoPosition line_start;
-    const bool on_line = lnav_engaged == 1 && straight_to_to_origin(&line_start);
-    if (on_line) leg_start = line_start;
+    bool on_line = false;
+    const GeoPosition leg_start = flown_leg_start(&on_line);
     const PathSpot start{leg_start.lat, leg_start.lon};
     const double speed = turn_speed_kt();
     const PathKey& made_from = path_key_now(start, speed);
