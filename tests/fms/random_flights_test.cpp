@@ -1232,6 +1232,11 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "example route doubling back (range 417M on the final main; fails the same on the session's first "
          "main). Not traced",
          true},
+        {430600045, 1,
+         "levelled off 8 NM from the pages' T/C at TO 2, 28 500 ft: a route near a pole or across the "
+         "antimeridian, too short for its cruise altitude, with a hold in the climb (range 430M with "
+         "415000185's mend; fails the same on the session's first main). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
