@@ -1069,6 +1069,13 @@ const FixedSeed kFixedSeeds[] = {
      "the 250 kt sent for TO 5 that it slowed to (20 NM more than flown). The TO's turn is read off the "
      "line LNAV flies to it (module)",
      true},
+    {415000185, 1,
+     "began the descent 1.6 NM before the pages' T/D at TO 9, FL410, on the leg after the FROM's 107 "
+     "degree fly-by arc: the T/D was placed with the aircraft 4.3 NM wide of the arc, where the path to "
+     "TO 9's turn past its fix read 0.3 NM more than the legs, and that was spread over the 51 NM to the "
+     "turn; back on the leg the T/D read 0.16 NM nearer than it stood. What the path adds lies in the "
+     "corner being flown, up to where it joins the leg out, whatever the corner's angle (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1222,19 +1229,15 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {415000185, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 9, FL410, on the straight leg after the "
-         "FROM's 107 degree fly-by arc (range 415M on the final main; fails the same on the session's first "
-         "main): the T/D was placed (28 NM short of TO 9's 162 degree turn) while the aircraft swung 4.3 NM "
-         "wide of that arc, and is kept; back on the leg the module reads it 0.158 NM nearer than the place "
-         "it shows (0.00 NM off the checker's path), so it starts down its 1.5 NM margin plus that. The "
-         "place, laid on the legs from a measure taken wide of the arc, wants laying again once the "
-         "aircraft is back on its path. Not mended",
-         true},
         {417000249, 1,
          "began the descent 2.1 NM after the pages' T/D at TO 12, 16 000 ft, the T/D on the flown path, an "
          "example route doubling back (range 417M on the final main; fails the same on the session's first "
          "main). Not traced",
+         true},
+        {430600045, 1,
+         "levelled off 8 NM from the pages' T/C at TO 2, 28 500 ft: a route near a pole or across the "
+         "antimeridian, too short for its cruise altitude, with a hold in the climb (range 430M with "
+         "415000185's mend; fails the same on the session's first main). Not traced",
          true},
     };
     FlightCounts counts;

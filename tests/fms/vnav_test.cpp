@@ -1699,6 +1699,52 @@ TEST_F(Vnav, TheDistanceShownToTheTopOfDescentRunsAlongThePathFlown) {
     }
 }
 
+// Placed with the aircraft still in the corner before its TO (wide of it,
+// off the leg out), a T/D on the leg out before the TO's turn past its fix
+// reads, once the aircraft is on that leg, as far as it stands: what the
+// way back onto the leg adds lies in the corner (spread over the leg out,
+// the T/D stood 0.16 NM nearer the turn than its distance read, and the
+// descent began that much early; flight seed 415000185).
+TEST_F(Vnav, AT_DPlacedFromWideOfACornerReadsWhereItStandsOnceOnTheLeg) {
+    struct Row {
+        const char* what;
+        // The corner at W1; the aircraft abeam `along` NM along its leg out
+        // and `wide` outside it.
+        double turn, along, wide;
+    };
+    const Row rows[] = {
+        {"swung 6 NM wide of a 107 degree turn", 107.0, 2.0, 6.0},
+        {"swung 4 NM wide of a 95 degree turn", 95.0, 2.0, 4.0},
+    };
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 0;
+    for (const Row& r : rows) {
+        cruise_at_10000_fast();
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, r.turn, 60.0);
+        const PlanPoint w3 = offset("W3", w2, r.turn + 162.0, 20.0);
+        activate({w0, w1, w2, w3, offset("W4", w3, r.turn + 162.0, 20.0)});
+        lnav_engaged = 1;
+        aircraft_state.map_heading_deg = r.turn - 20.0;
+        at(offset("X", offset("X", w1, r.turn, r.along), r.turn - 90.0, r.wide));
+        sequenced_to(2);
+        lateral_path();
+        ASSERT_TRUE(lateral_path().ahead(2).past_fix()) << r.what;
+        // The T/D 28 NM short of where W2 is passed.
+        constrain(3,
+                  std::round(10000.0 - 500.0 * (path_distance_through(3) - path_distance_through(2) + 28.0)),
+                  250.0, kPlain);
+        update_toc_tod(kTodLocate);
+        ASSERT_TRUE(active_profile().tod.exists) << r.what;
+        at(offset("X", w1, r.turn, 20.0));
+        aircraft_state.map_heading_deg = r.turn;
+        EXPECT_NEAR(active_profile().tod_distance_nm(),
+                    nm_between(aircraft_state.plat, aircraft_state.plon, tod_lat, tod_lon), 0.01)
+            << r.what;
+    }
+}
+
 // Sequencing a corner moves the TO, not the aircraft: the distance the
 // pages and VNAV read along LNAV's path runs on through it. The aircraft on
 // the leg in where LNAV sequences W1 (3 NM and 0.028 NM a degree before

@@ -213,11 +213,12 @@ bool heading_away_from_to(int to) {
 }
 
 // Where the aircraft in a corner just sequenced joins the leg out (its
-// corner's end): how far along the legs and along the path, when it is in one
-// of a right angle or less.
+// corner's end): how far short of the TO, the same on both measures from
+// there on. What the path flown to the TO adds to the legs lies in that
+// corner, before its end.
 struct CornerExit {
     bool exists = false;
-    double legs_nm = 0.0, path_nm = 0.0;
+    double to_leg_end_nm = 0.0;
 };
 
 // The walk of the path LNAV flies from the aircraft up to entry k (clamped
@@ -227,8 +228,8 @@ struct CornerExit {
 // The profile's measure (`profile`) is never longer than the legs inside a
 // corner past a right angle just sequenced: turning back there, the
 // aircraft's place says little of the turn still to fly (the descent's own
-// path eases through it). `exit` gets where an aircraft in a corner of a
-// right angle or less, just sequenced, joins the leg out.
+// path eases through it). `exit` gets where an aircraft in a corner just
+// sequenced joins the leg out.
 template <class Each>
 bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool profile = true,
                CornerExit* exit = nullptr) {
@@ -285,10 +286,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
                     join_extra = c.join_extra;
                     join_after(c, 0.0);
                 }
-                if (exit != nullptr) {
-                    exit->path_nm = left;
-                    exit_to_leg_end = leg - c.b;
-                }
+                exit_to_leg_end = leg - c.b;
             } else if (const double joined = join_progress(c, here); joined >= 0.0) {
                 // Through the turn, in the join onto the leg after the TO
                 // (sequenced on the way): the TO was met at the turn's end,
@@ -308,19 +306,13 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
             left = std::max(left, c.b - along(prev, spot(to), here));
             d = left + leg - c.b;
             in_from_turn = left > 0.0;
-            if (left > 0.0 && exit != nullptr) {
-                exit->path_nm = left;
-                exit_to_leg_end = leg - c.b;
-            }
+            if (left > 0.0) exit_to_leg_end = leg - c.b;
         } else if (c.exists && c.next == to) {
             const double left = corner_left_after(c, from, to, here);
             d = (left > 0.0 ? flown_left(c, left) : left) + leg - c.b;
             sharp = left > 0.0 && c.turn_deg > 90.0;
             in_from_turn = left > 0.0;
-            if (left > 0.0 && !sharp && exit != nullptr) {
-                exit->path_nm = flown_left(c, left);
-                exit_to_leg_end = leg - c.b;
-            }
+            if (left > 0.0) exit_to_leg_end = leg - c.b;
             if (turning_back != nullptr) *turning_back = left > 0.0 && c.turns_back();
         }
     }
@@ -335,10 +327,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
     // distance fell at the sequencing (0.7 NM at a 50 degree turn), then stood
     // still while the aircraft flew the chord.
     if (profile && sharp) d = std::min(d, legs);
-    if (exit_to_leg_end >= 0.0) {
-        exit->exists = true;
-        exit->legs_nm = legs - exit_to_leg_end;
-    }
+    if (exit_to_leg_end >= 0.0 && exit != nullptr) *exit = CornerExit{true, exit_to_leg_end};
     for (int i = to;;) {
         int next = i < k ? next_place(active_plan, i + 1, k) : -1;
         const Corner& c = path.ahead(i);
@@ -477,12 +466,15 @@ template <class Each> void walk_path_points(int k, Each each) {
         legs = x;
         path = y;
     };
-    // In a corner just sequenced what the chord adds to the legs lies in
-    // it, not spread over the leg out.
+    // In a corner just sequenced what the path adds to the legs lies in it,
+    // not spread over the leg out: the chord, and the way back onto the leg
+    // out from wide of it (swung 4 NM wide of a 107 degree arc, 0.3 NM
+    // spread over the 51 NM to the next turn put the T/D 0.16 NM nearer
+    // that turn than its distance read once back on the leg).
     CornerExit exit;
     bool first = true;
     const auto stop = [&](const PathStop& s) {
-        if (first && exit.exists) point(exit.legs_nm, exit.path_nm);
+        if (first && exit.exists) point(s.legs_nm - exit.to_leg_end_nm, s.path_nm - exit.to_leg_end_nm);
         first = false;
         if (s.corner_in_nm > 0.0 || s.corner_out_nm > 0.0) {
             point(s.legs_nm - s.corner_in_nm, s.path_nm - s.corner_in_nm);
