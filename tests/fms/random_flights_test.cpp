@@ -1062,6 +1062,12 @@ const FixedSeed kFixedSeeds[] = {
      "straight line to TO 1. The speeds between the steps about a nearest one are looked at too, and "
      "from a step below the aircraft's (checker)",
      true},
+    {417000249, 1,
+     "began the descent 2.1 NM after the pages' T/D at TO 12, 16000 ft: the TO's reversal before a 6 NM "
+     "leg, its speed easing from the 349 kt flown to the profile's 278, was reckoned at it down to 313 kt "
+     "and at the 250 held below 312: it shrank 3.5 NM in a pass and the T/D 1.6 NM ahead jumped behind "
+     "the aircraft. Eased from the held speed to the profile's below 312 kt (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1228,11 +1234,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "level at FL410 past the T/D at TO 4, and the descent begun 5.1 NM after the pages' T/D (0.3 NM "
          "off the flown path), near a pole or across the antimeridian (range 417M on the final main; fails "
          "the same on the session's first main). Not traced",
-         true},
-        {417000249, 1,
-         "began the descent 2.1 NM after the pages' T/D at TO 12, 16 000 ft, the T/D on the flown path, an "
-         "example route doubling back (range 417M on the final main; fails the same on the session's first "
-         "main). Not traced",
          true},
     };
     FlightCounts counts;
