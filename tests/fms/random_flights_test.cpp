@@ -1066,7 +1066,8 @@ const FixedSeed kFixedSeeds[] = {
      "began the descent 2.1 NM after the pages' T/D at TO 12, 16000 ft: the TO's reversal before a 6 NM "
      "leg, its speed easing from the 349 kt flown to the profile's 278, was reckoned at it down to 313 kt "
      "and at the 250 held below 312: it shrank 3.5 NM in a pass and the T/D 1.6 NM ahead jumped behind "
-     "the aircraft. Eased from the held speed to the profile's below 312 kt (module)",
+     "the aircraft. The TO's turn eases from the speed it is reckoned at to the held one as that speed "
+     "eases down to the profile's (module)",
      true},
 };
 
