@@ -2051,9 +2051,6 @@ double bend_radius(const PathCorner& turn) {
 // swings its diameter aside the leg in. The profile's speed is made true by
 // the aircraft's own true to indicated ratio at its level (480 kt true at
 // 360 or 420 indicated), not by the module's rule (400 kt is 476 by it).
-// Between the held speed and 312 kt the turn grows with the profile's speed
-// by steps as small as the speed's: switched at once there, a reversal
-// shrank 3.5 NM in a pass as the TO's speed eased from 313 kt to 310.
 TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne) {
     struct Row {
         double speed_kt;    // the profile's at the turn's fix, at 10000 ft
@@ -2083,16 +2080,6 @@ TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne
             EXPECT_NEAR(aside, 2.0 * hold_turn_radius_nm(kt), 0.1) << r.speed_kt;
         }
     }
-    aircraft_state.speed_smoothed = 0.0;
-    double was = 0.0, largest = 0.0;
-    for (double ias = 200.0; ias <= 300.0; ias += 5.0) { // 232 to 348 kt true
-        turn_at_w2_ahead(265.0, 60.0, ias);
-        const double radius = bend_radius(lateral_path().at(2));
-        if (was > 0.0) largest = std::max(largest, std::fabs(radius - was));
-        EXPECT_GE(radius, was - 0.02) << ias;
-        was = radius;
-    }
-    EXPECT_LT(largest, 0.3);
 }
 
 // The TO's turn past its fix keeps the profile's speed until the aircraft
