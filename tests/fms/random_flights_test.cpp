@@ -1076,6 +1076,13 @@ const FixedSeed kFixedSeeds[] = {
      "turn; back on the leg the T/D read 0.16 NM nearer than it stood. What the path adds lies in the "
      "corner being flown, up to where it joins the leg out, whatever the corner's angle (module)",
      true},
+    {417000249, 1,
+     "began the descent 2.1 NM after the pages' T/D at TO 12, 16000 ft: the TO's reversal before a 6 NM "
+     "leg, its speed easing from the 349 kt flown to the profile's 278, was reckoned at it down to 313 kt "
+     "and at the 250 held below 312: it shrank 3.5 NM in a pass and the T/D 1.6 NM ahead jumped behind "
+     "the aircraft. The TO's turn eases from the speed it is reckoned at to the held one as that speed "
+     "eases down to the profile's (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1229,11 +1236,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {417000249, 1,
-         "began the descent 2.1 NM after the pages' T/D at TO 12, 16 000 ft, the T/D on the flown path, an "
-         "example route doubling back (range 417M on the final main; fails the same on the session's first "
-         "main). Not traced",
-         true},
         {430600045, 1,
          "levelled off 8 NM from the pages' T/C at TO 2, 28 500 ft: a route near a pole or across the "
          "antimeridian, too short for its cruise altitude, with a hold in the climb (range 430M with "

@@ -2172,20 +2172,27 @@ TEST_F(Vnav, TheTosTurnPastItsFixTakesTheSpeedFlownOnlyNearItsFix) {
         EXPECT_NEAR(bend_radius(turn), hold_turn_radius_nm(kt), 0.02 * hold_turn_radius_nm(kt)) << before;
     }
     // Flown in from 30 NM out, the turn's speed never steps by more than a
-    // few knots in a quarter mile.
-    for (const double out_deg : {215.0, 265.0}) {
-        const PlanPoint w2 = turn_at_w2_ahead(out_deg, 60.0, 300.0);
-        sequenced_to(2);
-        double was = 0.0, largest = 0.0;
-        for (double before = 30.0; before > 1.0; before -= 0.25) {
-            at(offset("Y", w2, 270.0, before));
-            update_toc_tod(kTodLocate);
-            const double kt = lateral_path().arc_kt[2];
-            if (was > 0.0) largest = std::max(largest, std::fabs(kt - was));
-            was = kt;
+    // few knots in a quarter mile, nor its radius by more than they make:
+    // with the profile's 290 kt true below the 312 past which it is not
+    // held, the turn eases to the held 250 kt as the speed eases down
+    // through 312 (switched there, a reversal shrank 3.5 NM in a pass).
+    for (const double ias : {300.0, 250.0})
+        for (const double out_deg : {215.0, 265.0}) {
+            const PlanPoint w2 = turn_at_w2_ahead(out_deg, 60.0, ias);
+            sequenced_to(2);
+            double was = 0.0, largest = 0.0, radius_was = 0.0, radius_step = 0.0;
+            for (double before = 30.0; before > 1.0; before -= 0.25) {
+                at(offset("Y", w2, 270.0, before));
+                update_toc_tod(kTodLocate);
+                const double kt = lateral_path().arc_kt[2];
+                const double radius = bend_radius(lateral_path().to_corner);
+                if (was > 0.0) largest = std::max(largest, std::fabs(kt - was));
+                if (radius_was > 0.0) radius_step = std::max(radius_step, std::fabs(radius - radius_was));
+                was = kt, radius_was = radius;
+            }
+            EXPECT_LT(largest, 6.0) << out_deg << " " << ias;
+            EXPECT_LT(radius_step, 0.5) << out_deg << " " << ias;
         }
-        EXPECT_LT(largest, 6.0) << out_deg;
-    }
 }
 
 // A fly-by arc at the TO that the descent, begun short of it, slows the

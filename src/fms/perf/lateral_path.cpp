@@ -295,6 +295,8 @@ void turn_on_from(PathCorner& c, const PathCorner& before, const TurnStep& seq, 
 // holds near enough.
 constexpr double kArcHeldShare = 0.9;
 
+double profile_arc_kt(int i);
+
 // A reversal this sharp at the TO or beyond is reckoned at the speed its
 // fly-by arc would be (arcs_kt: the profile's there), where that is well
 // past the speed a turn ahead is held to (turns_reckoned_as_flown): at
@@ -308,10 +310,19 @@ constexpr double kArcHeldShare = 0.9;
 // cruise's 514 kt true, held at 250 kt swung back onto its 8 NM leg out and
 // the legs after were laid as turns past their fixes too, 8 NM more than
 // flown: the descent began 5 NM past the T/D.
+// The TO's speed eases from the one flown to the profile's (`own_kt`, below
+// 312 kt) as the aircraft comes on: the turn eases likewise, from reckoned
+// at that speed to the one held. Switched from the one to the other as the
+// speed fell through 312 kt, a reversal before a 6 NM leg shrank 3.5 NM in a
+// pass (313 kt to 250) and the T/D 1.6 NM ahead jumped 2.1 NM behind the
+// aircraft.
 constexpr double kReversalDeg = 170.0;
-bool turn_at_profile_speed(double turn_deg, double profile_kt, bool planned) {
-    return (planned || std::fabs(turn_deg) >= kReversalDeg) &&
-           profile_kt > kCornerTurnMostKt * kReckonedNearShare;
+double turn_reckoned_kt(double turn_deg, double profile_kt, bool planned, double held_kt, double own_kt) {
+    const double well_past = kCornerTurnMostKt * kReckonedNearShare;
+    if (!(planned || std::fabs(turn_deg) >= kReversalDeg) || !(profile_kt > held_kt)) return held_kt;
+    if (profile_kt > well_past) return profile_kt;
+    if (!planned || !(profile_kt > own_kt) || !(well_past > own_kt)) return held_kt;
+    return held_kt + (profile_kt - own_kt) / (well_past - own_kt) * (profile_kt - held_kt);
 }
 
 // Whether the aircraft is within LNAV's reach of the way round c's arc.
@@ -370,7 +381,7 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
     // it 12 NM nearer the aircraft.
     const bool flown_over = active_plan[corner].flyover == 1 || hold_mark(active_plan, corner) != 0;
     if (!across_gap && (turns_past_entry(corner, c.turn_deg) || flown_over)) {
-        if (turn_at_profile_speed(c.turn_deg, profile_kt, profile_planned)) speed_kt = profile_kt;
+        speed_kt = turn_reckoned_kt(c.turn_deg, profile_kt, profile_planned, speed_kt, profile_arc_kt(corner));
         // The turn before still turning when this place is sequenced: LNAV
         // turns this one from there, on the heading there, either way round
         // (laid from the leg in, a reversal already 60 degrees round the
