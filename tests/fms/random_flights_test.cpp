@@ -1241,6 +1241,18 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "antimeridian, too short for its cruise altitude, with a hold in the climb (range 430M with "
          "415000185's mend; fails the same on the session's first main). Not traced",
          true},
+        {440000252, 1,
+         "began the descent 14.5 NM from the pages' T/D, off the flown path, and held the cruise level past "
+         "it at TO 3, 35 956 ft (fresh; fails the same on the session's first main): a route too short for "
+         "its level (the climb meets the descent), a 156 and a 135 degree turn past their fixes, then 8 NM "
+         "out to a reversal and back (LAKEW, VASHN, GLASR). Traced (module): the turns ahead are reckoned at "
+         "the profile's speed at each fix, and the profile is laid on that path: a shorter path lowers the "
+         "fixes, their speeds and turns, and the path again. At 359 kt for VASHN the reversal is laid as "
+         "sequenced at once (sequenced_at_once), 20 NM less than at 387 kt; LNAV flew out to GLASR "
+         "(sequenced 0.9 NM short of it), as the checker lays it. The path went 110, 115, 89 NM pass by "
+         "pass, past the 5 % radius kept by arcs_kt, and the T/D shown (6 NM ahead, 11 ahead, 14 behind) "
+         "and the climb's target with it. Not mended",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
