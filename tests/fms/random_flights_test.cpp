@@ -1076,6 +1076,13 @@ const FixedSeed kFixedSeeds[] = {
      "turn; back on the leg the T/D read 0.16 NM nearer than it stood. What the path adds lies in the "
      "corner being flown, up to where it joins the leg out, whatever the corner's angle (module)",
      true},
+    {430600045, 1,
+     "levelled off 8 NM from the pages' T/C at 28 500 ft after a hold in the climb at the north pole: "
+     "left 0.03 NM past its fix, a 4900 ft cap climbed past, the fix was passed as behind, but on that "
+     "pass VNAV's profile measured the way to it round a turn back (34 NM), made the cap an end of "
+     "descent and cut the climb there for good, under the pages' 32 400. A TO behind that the course "
+     "reversal check passes stands at the aircraft (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1233,11 +1240,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "began the descent 2.1 NM after the pages' T/D at TO 12, 16 000 ft, the T/D on the flown path, an "
          "example route doubling back (range 417M on the final main; fails the same on the session's first "
          "main). Not traced",
-         true},
-        {430600045, 1,
-         "levelled off 8 NM from the pages' T/C at TO 2, 28 500 ft: a route near a pole or across the "
-         "antimeridian, too short for its cruise altitude, with a hold in the climb (range 430M with "
-         "415000185's mend; fails the same on the session's first main). Not traced",
          true},
     };
     FlightCounts counts;
