@@ -1083,6 +1083,13 @@ const FixedSeed kFixedSeeds[] = {
      "the aircraft. The TO's turn eases from the speed it is reckoned at to the held one as that speed "
      "eases down to the profile's (module)",
      true},
+    {430600045, 1,
+     "levelled off 8 NM from the pages' T/C at 28 500 ft after a hold in the climb at the north pole: "
+     "left 0.03 NM past its fix, a 4900 ft cap climbed past, the fix was passed as behind, but on that "
+     "pass VNAV's profile measured the way to it round a turn back (34 NM), made the cap an end of "
+     "descent and cut the climb there for good, under the pages' 32 400. A TO behind that the course "
+     "reversal check passes stands at the aircraft (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1236,11 +1243,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {430600045, 1,
-         "levelled off 8 NM from the pages' T/C at TO 2, 28 500 ft: a route near a pole or across the "
-         "antimeridian, too short for its cruise altitude, with a hold in the climb (range 430M with "
-         "415000185's mend; fails the same on the session's first main). Not traced",
-         true},
         {440000252, 1,
          "began the descent 14.5 NM from the pages' T/D, off the flown path, and held the cruise level past "
          "it at TO 3, 35 956 ft (fresh; fails the same on the session's first main): a route too short for "

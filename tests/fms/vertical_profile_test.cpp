@@ -405,7 +405,9 @@ TEST_F(ShortLegsAhead, aTopOfDescentHeldAtAPlaceSequencedEarlyStaysAtItUntilPass
 // A climb that ends past a hold's fix at the TO ends in its pattern, where
 // LNAV flies, not on the legs past the fix: from the fix on for an aircraft
 // on its way there, from where it is for one in the pattern, and out of it
-// where the pilot leaves it. Climbs of 30 and 20 NM; a leg of 1 minute.
+// where the pilot leaves it (just past the fix, flying straight on: the fix
+// behind is passed on that pass, no way back to it flown). Climbs of 30 and
+// 20 NM; a leg of 1 minute.
 TEST_F(VerticalProfileTest, aTopOfClimbInAHoldLiesRoundItsPatternUntilThePilotLeavesIt) {
     aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 240.0;
     ASSERT_EQ(hold_alone_at_active(1, 0.0, 1.0), 1);
@@ -413,20 +415,25 @@ TEST_F(VerticalProfileTest, aTopOfClimbInAHoldLiesRoundItsPatternUntilThePilotLe
     const double L = r.leg_nm, R = r.radius_nm;
     struct Row {
         const char* what;
-        int part;    // 0: on the way, 10 NM from the fix
-        double u, v; // the aircraft on its part, in the pattern's frame
-        int exit;    // hold_exit_state
-        double past; // NM along the leg past the fix; -1: in the pattern
+        int part;          // 0: on the way, 10 NM from the fix
+        double u, v;       // the aircraft on its part, in the pattern's frame
+        int exit;          // hold_exit_state
+        double past;       // NM along the leg past the fix; -1: in the pattern
+        bool left = false; // the hold left, its fix (the TO) passed on this pass
     };
     const Row rows[] = {
         {"on the way to the fix", 0, -10.0, 0.0, kHoldExitHolding, -1.0},
         {"on the outbound leg", 2, -1.0, 2.0 * R, kHoldExitHolding, -1.0},
         {"on the inbound leg, the pilot leaving at the fix", 4, -L, 0.0, kHoldExitAtNextPoint, 20.0 - L},
+        {"just past the fix, left there", 0, 0.05, 0.0, kHoldExitHolding, 30.0, true},
     };
     for (const Row& row : rows) {
         hold_armed = row.part > 0 ? 1 : 0;
         holding_active = row.part;
         hold_exit_state = row.exit;
+        // Gone, its fix behind passed by the course reversal check.
+        if (row.left) hold_list.set_count(0), lnav_engaged = 1, intercept_armed = 0, distance_to_to_nm = -1.0;
+        aircraft_state.map_heading_deg = 90.0;
         aircraft_state.indicated_altitude_ft = row.part > 0 ? 4000.0 : 0.0;
         const GeoPosition at = racetrack_point(r, row.u, row.v);
         aircraft_state.plat = at.lat;

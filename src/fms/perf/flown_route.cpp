@@ -251,7 +251,13 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
     const StraightToFix way = straight && lnav_engaged == 1
                                   ? straight_to_fix(here, aircraft_state.map_heading_deg, spot(to))
                                   : StraightToFix{nm_between(here, spot(to)), 0.0, here, here};
-    double d = straight ? way.nm : leg - along(prev, spot(to), here);
+    // A TO behind that the course reversal check passes on this pass (a
+    // hold left just past its fix) is sequenced where the aircraft is: no
+    // way back to it is flown. Measured round the turn back to it, the hold's
+    // fix stood 34 NM ahead for a pass, and the climb was cut below the level
+    // the pages showed for good.
+    const bool passed_behind = distance_to_to_nm < 0.0;
+    double d = passed_behind ? 0.0 : straight ? way.nm : leg - along(prev, spot(to), here);
     // Just past a corner at the leg's start the aircraft flies its chord
     // until it joins the leg; off the leg (doubling back, joining, turning
     // around) it is as far as it stands along it.
