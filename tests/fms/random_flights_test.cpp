@@ -1255,6 +1255,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "pass, past the 5 % radius kept by arcs_kt, and the T/D shown (6 NM ahead, 11 ahead, 14 behind) "
          "and the climb's target with it. Not mended",
          true},
+        {446000504, 1,
+         "level at FL400 past the T/D at TO 3, the descent begun at the pages' T/D along the flown path "
+         "(0.0 NM), near a pole or across the antimeridian, the aircraft up to 4 NM off the path (make "
+         "flights, 1 000 from 446M on this session's third merge; fails the same on the session's first "
+         "main). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
