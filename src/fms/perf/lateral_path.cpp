@@ -310,6 +310,7 @@ double profile_arc_kt(int i);
 // cruise's 514 kt true, held at 250 kt swung back onto its 8 NM leg out and
 // the legs after were laid as turns past their fixes too, 8 NM more than
 // flown: the descent began 5 NM past the T/D.
+//
 // The TO's speed eases from the one flown to the profile's (`own_kt`, below
 // 312 kt) as the aircraft comes on: the turn eases likewise, from reckoned
 // at that speed to the one held. Switched from the one to the other as the
