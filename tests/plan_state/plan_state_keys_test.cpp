@@ -61,15 +61,17 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, PlanStateKeys, ::testing::Range(1u, 9u));
 // flown round to it with the T/D laid back past the route's start; a route
 // saved after a GNS fix put in front of its STAR left the STAR's legs
 // ordinary, the last of them where the approach begins; a direct-to the
-// field parked on it, its T/D on the way round flown once airborne.
+// field parked on it, its T/D on the way round flown once airborne; a SID
+// chosen on the SMITHS after an MCU direct-to ended its change, the copy of
+// the flown plan taken with the pages' cursor naming no route.
 INSTANTIATE_TEST_SUITE_P(FoundSeeds, PlanStateKeys,
                          ::testing::Values(2517939768u, 1394139104u, 375190183u, 2462684978u, 1366682634u,
                                            1841039854u, 2526190333u, 2717838051u, 3887354461u, 2209733743u,
                                            3242278411u, 3066129816u, 4021357958u, 400923281u, 2918925411u,
                                            4013287725u, 30542979u, 1551211258u, 416628131u, 204340824u,
                                            1531395328u, 3681284826u, 2360741990u, 778267151u, 4062602340u,
-                                           3061479790u, 3564507389u, 3300000005u, 1100000264u,
-                                           2200000466u, 4150000533u, 4200000498u, 593333178u));
+                                           3061479790u, 3564507389u, 3300000005u, 1100000264u, 2200000466u,
+                                           4150000533u, 4200000498u, 593333178u, 3361117603u));
 
 class PlanStateHunt : public PlanKeysTest {};
 

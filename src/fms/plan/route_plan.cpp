@@ -273,11 +273,13 @@ void align_working_plan_with_active() {
         if (!(working_plan.choices() == active_plan.choices())) *ChoicesEdit(working_plan) = active_plan.choices();
         return;
     }
-    copy_flown_plan_entries(edit);
     // Another unit's plan was there: the flown plan comes back whole, with
-    // the procedures it was executed with, not those of the plan it replaces.
+    // the procedures it was executed with, not those of the plan it replaces,
+    // and the pages' cursor on its TO: a cursor left naming no route would
+    // read the copy as a plan still to be begun (a SID chosen next would cut
+    // the en-route part away).
+    copy_active_plan_to_working();
     *ChoicesEdit(working_plan) = active_plan.choices();
-    hold_list_copy_index_to_working();
     build_route_rows();
 }
 
