@@ -29,6 +29,15 @@ inline std::string saved_route_idents(const RoutePlan& plan, int last) {
     return out;
 }
 
+// A plan saved with no cruise altitude ("CruiseAlt=0") takes the one its
+// climb is predicted to, on loading as on EXEC: the line saved again may
+// name any altitude then.
+inline std::string unset_cruise_blank(std::string again, const std::string& first) {
+    const std::string unset = "CruiseAlt=0 \n";
+    if (first.rfind(unset, 0) != 0 || again.rfind("CruiseAlt=", 0) != 0) return again;
+    return unset + again.substr(again.find('\n') + 1);
+}
+
 inline std::vector<std::string> saved_route_reload_faults() {
     if (route_state < kRouteStateActive || active_plan_last < 1) return {};
     // In a folder of this process's own, outside the simulator's (which
@@ -75,7 +84,7 @@ inline std::vector<std::string> saved_route_reload_faults() {
         if (saved_route_idents(active_plan, active_plan_last) != saved)
             faults.push_back("saved " + saved + ", loaded as the flown plan " +
                              saved_route_idents(active_plan, active_plan_last));
-        else if (save_route_file(name) && saved_file() != file)
+        else if (save_route_file(name) && unset_cruise_blank(saved_file(), file) != file)
             faults.push_back("saved\n" + file + "loaded and saved again\n" + saved_file());
     }
     aircraft_flight_plans_folder = kept_folder;
