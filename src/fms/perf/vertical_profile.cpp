@@ -770,7 +770,7 @@ const VerticalProfile& locate_vertical_profile(const ProfilePlace& asked) {
         const bool may_hold =
             vertical_profile.built && vertical_profile.revision == profile_points_revision &&
             vertical_profile.inputs.plan == in.plan && vertical_profile.inputs.phase == in.phase &&
-            lateral_path().to == to_waypoint_index;
+            vertical_profile.inputs.first == in.first;
         const LateralPath before = may_hold ? lateral_path() : LateralPath{};
         release_lateral_path();
         in = inputs_of(at);
