@@ -1090,6 +1090,13 @@ const FixedSeed kFixedSeeds[] = {
      "descent and cut the climb there for good, under the pages' 32 400. A TO behind that the course "
      "reversal check passes stands at the aircraft (module)",
      true},
+    {440000252, 1,
+     "began the descent at the pages' T/D 14.5 NM off the flown path, level past it at TO 3, FL360, a "
+     "route too short for its level: a 156 degree turn past LAKEW at the profile's 449 kt let LNAV pass "
+     "VASHN and GLASR at once (29 NM less path), the profile on that path slowed it to 375 kt, and the "
+     "path grew back build by build: no path settled, and the T/D leapt pass by pass. Where the path and "
+     "the profile settle on none, the path before stands (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1243,18 +1250,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {440000252, 1,
-         "began the descent 14.5 NM from the pages' T/D, off the flown path, and held the cruise level past "
-         "it at TO 3, 35 956 ft (fresh; fails the same on the session's first main): a route too short for "
-         "its level (the climb meets the descent), a 156 and a 135 degree turn past their fixes, then 8 NM "
-         "out to a reversal and back (LAKEW, VASHN, GLASR). Traced (module): the turns ahead are reckoned at "
-         "the profile's speed at each fix, and the profile is laid on that path: a shorter path lowers the "
-         "fixes, their speeds and turns, and the path again. At 359 kt for VASHN the reversal is laid as "
-         "sequenced at once (sequenced_at_once), 20 NM less than at 387 kt; LNAV flew out to GLASR "
-         "(sequenced 0.9 NM short of it), as the checker lays it. The path went 110, 115, 89 NM pass by "
-         "pass, past the 5 % radius kept by arcs_kt, and the T/D shown (6 NM ahead, 11 ahead, 14 behind) "
-         "and the climb's target with it. Not mended",
-         true},
         {446000504, 1,
          "level at FL400 past the T/D at TO 3, the descent begun at the pages' T/D along the flown path "
          "(0.0 NM), near a pole or across the antimeridian, the aircraft up to 4 NM off the path (make "

@@ -532,6 +532,13 @@ std::uint64_t path_key(const PathSpot& start, double speed_kt, double flown_kt,
 }
 
 LateralPath made_path;
+// The path held as it was (hold_lateral_path): its turns ahead keep their
+// speeds while the plan and the TO it was held with stay.
+bool path_held = false;
+unsigned held_plan_edits = 0;
+bool holds_path(int to) {
+    return path_held && held_plan_edits == flown_plan_edits && made_path.to == to;
+}
 
 // The module's true-airspeed rule runs off the air's own by up to a tenth
 // high up (the aircraft flew 646 kt true where the rule made the profile's
@@ -774,8 +781,9 @@ std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& star
         }
         const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
         const bool kept =
-            had && (keep || std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) -
-                                      1.0) < kArcRadiusKeptShare);
+            had && (keep || holds_path(to) ||
+                    std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) - 1.0) <
+                        kArcRadiusKeptShare);
         kt[k] = kept ? made_path.arc_kt[k] : want;
         stand_in[k] = kept ? k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k] : !(planned > 0.0);
     }
@@ -1385,6 +1393,17 @@ const PathKey& path_key_now(const PathSpot& start, double speed) {
 }
 
 } // namespace
+
+void hold_lateral_path(const LateralPath& held) {
+    made_path = held;
+    path_held = true;
+    held_plan_edits = flown_plan_edits;
+    ++paths_made;
+}
+
+void release_lateral_path() {
+    path_held = false;
+}
 
 PathPass::PathPass() {
     pass_now = ++passes;

@@ -145,6 +145,15 @@ struct LateralPath {
 // changed since it was asked for last.
 const LateralPath& lateral_path();
 
+// The turns ahead are reckoned at the speeds of the profile made on the path,
+// and the profile moves with the path: where that loop settles on no path
+// (a turn whose speed decides whether LNAV flies out to the fix after it),
+// the path the profile stood on before is held, its turns at the speeds it
+// was made with (`hold_lateral_path`), until a path laid anew settles
+// (`release_lateral_path`).
+void hold_lateral_path(const LateralPath& held);
+void release_lateral_path();
+
 // A module pass: while one lives, the path's key is worked out again only
 // when what it is made from changed within the pass.
 struct PathPass {

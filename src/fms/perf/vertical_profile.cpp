@@ -765,15 +765,37 @@ const VerticalProfile& locate_vertical_profile(const ProfilePlace& asked) {
             vertical_profile.inputs = in;
             vertical_profile.built = true;
         };
+        // The path held (a loop that settled on none) is tried anew with the
+        // plan, the TO and the phase it was held for; with another it is let go.
+        const bool may_hold =
+            vertical_profile.built && vertical_profile.revision == profile_points_revision &&
+            vertical_profile.inputs.plan == in.plan && vertical_profile.inputs.phase == in.phase &&
+            vertical_profile.inputs.first == in.first;
+        const LateralPath before = may_hold ? lateral_path() : LateralPath{};
+        release_lateral_path();
+        in = inputs_of(at);
         build();
         // The turns ahead are reckoned at the profile's speeds: a profile
         // that moved them lays the path anew, and is built again on it (kept
         // from the path before, its T/D stood 0.3 NM short of where the
         // descent began by the path flown, and the T/C and T/D of one
         // profile were read off two).
-        for (int again = 0; again < kProfileOnNewPathBuilds; ++again) {
+        bool settled = false;
+        for (int again = 0;; ++again) {
             in = inputs_of(at);
-            if (in.path == vertical_profile.inputs.path || on_path_now()) break;
+            settled = in.path == vertical_profile.inputs.path || on_path_now();
+            if (settled || again == kProfileOnNewPathBuilds) break;
+            build();
+        }
+        // Settled on none, the path before stands, and the profile on it: a
+        // 156 degree turn short of the T/D, reckoned at 449 kt, let LNAV
+        // pass the fix after it at once, 29 NM less path; the profile on
+        // that path slowed the turn to 375 kt, and the path grew again
+        // build by build: the T/D shown leapt 30 NM back and forth pass by
+        // pass, and the climb's level with it.
+        if (!settled && may_hold) {
+            hold_lateral_path(before);
+            in = inputs_of(at);
             build();
         }
     }
