@@ -2457,6 +2457,19 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             // fix past the T/D on, the path is laid at that speed.
             int split = level && tod_along > along_now ? first_place_past(tod_along, e->index) : -1;
             const double down_radius = turn_radius_at(descent_turn_kt(cruise));
+            // One off the legs, ahead on the checker's path in a turn, is in
+            // the turn of the first fix from the TO whose reach (as the path
+            // lays it) holds it: that turn on is flown descending (9 NM from
+            // a 126 degree turn past a fix at FL400, laid at the cruise's
+            // 516 kt, the way to the next end read 106 NM where 147 were
+            // flown, and the level flown to the T/D read as past it).
+            for (int k = std::max(to_waypoint_index, 1);
+                 level && split < 0 && tod_along < 0.0 && turn_tod_along > track.along && k < e->index; ++k) {
+                if (!is_place(active_plan[k])) continue;
+                double d = 0.0, unused = 0.0;
+                gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &d, &unused);
+                if (d <= turn_reach(k, path_radius).nm) split = k;
+            }
             // The turn past a fix whose leg out the T/D lies on, within the
             // turn's reach, is flown descending from there and is laid at
             // that speed too (a T/D 3.6 NM past the fix of a 180 degree

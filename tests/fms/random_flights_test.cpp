@@ -1090,6 +1090,12 @@ const FixedSeed kFixedSeeds[] = {
      "descent and cut the climb there for good, under the pages' 32 400. A TO behind that the course "
      "reversal check passes stands at the aircraft (module)",
      true},
+    {446000504, 1,
+     "level at FL400 past the T/D at TO 3 near the north pole, the descent begun at the pages' T/D: it "
+     "stood off the legs 9 NM from TO 3 in its 126 degree turn past the fix, and the checker laid the way "
+     "to the next end at the cruise's 516 kt, 106 NM where 147 were flown. A T/D in a turn ahead on the "
+     "checker's path has that turn on laid at the descent's speed, as one on a leg has (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1254,12 +1260,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "(sequenced 0.9 NM short of it), as the checker lays it. The path went 110, 115, 89 NM pass by "
          "pass, past the 5 % radius kept by arcs_kt, and the T/D shown (6 NM ahead, 11 ahead, 14 behind) "
          "and the climb's target with it. Not mended",
-         true},
-        {446000504, 1,
-         "level at FL400 past the T/D at TO 3, the descent begun at the pages' T/D along the flown path "
-         "(0.0 NM), near a pole or across the antimeridian, the aircraft up to 4 NM off the path (make "
-         "flights, 1 000 from 446M on this session's third merge; fails the same on the session's first "
-         "main). Not traced",
          true},
     };
     FlightCounts counts;
