@@ -1261,6 +1261,14 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "pass, past the 5 % radius kept by arcs_kt, and the T/D shown (6 NM ahead, 11 ahead, 14 behind) "
          "and the climb's target with it. Not mended",
          true},
+        {466000126, 1,
+         "climbed past the pages' T/D at TO 4 from 16 526 ft, VNAV engaged in the air on an example route "
+         "out and back (ZOSIM, RNT, DUWAM, RNT, KCLM; fresh, fails the same on the session's first main). "
+         "Traced (checker): the T/D stood in the fly-by arc at RNT's second listing, 0.52 NM short of the "
+         "leg to KCLM and 0.53 NM off the leg from DUWAM, past the 0.5 NM along_route reads a leg within; "
+         "read at RNT's first listing instead (27.95 NM of legs, not 48.65), it counted as passed while the "
+         "aircraft still climbed to its level, 11 NM short of RNT on the way back. Not mended",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
