@@ -699,12 +699,17 @@ double along_route(double lat, double lon, bool first_leg = false) {
         const BesideLeg at = beside(a, active_plan[i], lat, lon);
         const int before = start >= 1 ? place_at_or_before(active_plan, start - 1) : -1;
         const RouteWaypoint* const b = before >= 0 ? &active_plan[before] : nullptr;
-        const bool in_turn = b != nullptr &&
-                             FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
-                                                    {active_plan[i].lat, active_plan[i].lon}) &&
-                             at.along >= -kTurnReachNm && at.along <= std::min(at.leg, kTurnReachNm) &&
-                             at.off <= kTurnReachNm;
-        if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
+        const bool past =
+            b != nullptr && FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
+                                                   {active_plan[i].lat, active_plan[i].lon});
+        const bool in_turn = past && at.along >= -kTurnReachNm &&
+                             at.along <= std::min(at.leg, kTurnReachNm) && at.off <= kTurnReachNm;
+        // The fly-by arc at the leg's start cuts its corner: a point on it
+        // stands short of the leg out by up to a join's width (0.52 NM, and
+        // 0.53 off the leg in, at a fix listed twice: read at the first
+        // listing, a T/D on the way back counted as passed in the climb).
+        const double short_of_start = b != nullptr && !past ? kJoinAsideNm : kOnLegNm;
+        if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -short_of_start &&
             at.along <= at.leg + kOnLegNm) {
             found = from_origin + std::clamp(at.along, 0.0, at.leg);
             found_end = i;

@@ -1096,6 +1096,12 @@ const FixedSeed kFixedSeeds[] = {
      "to the next end at the cruise's 516 kt, 106 NM where 147 were flown. A T/D in a turn ahead on the "
      "checker's path has that turn on laid at the descent's speed, as one on a leg has (checker)",
      true},
+    {466000126, 1,
+     "climbed past the pages' T/D at TO 4 from 16 526 ft on a route out and back (ZOSIM, RNT, DUWAM, RNT, "
+     "KCLM): the T/D stood in the fly-by arc at RNT's second listing, 0.52 NM short of the leg out and "
+     "0.53 NM off the leg in, and was read at the first listing, 21 NM back, as passed. A point short of a "
+     "leg by up to a join's width lies on it where a fly-by arc cuts the corner at its start (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1260,14 +1266,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "(sequenced 0.9 NM short of it), as the checker lays it. The path went 110, 115, 89 NM pass by "
          "pass, past the 5 % radius kept by arcs_kt, and the T/D shown (6 NM ahead, 11 ahead, 14 behind) "
          "and the climb's target with it. Not mended",
-         true},
-        {466000126, 1,
-         "climbed past the pages' T/D at TO 4 from 16 526 ft, VNAV engaged in the air on an example route "
-         "out and back (ZOSIM, RNT, DUWAM, RNT, KCLM; fresh, fails the same on the session's first main). "
-         "Traced (checker): the T/D stood in the fly-by arc at RNT's second listing, 0.52 NM short of the "
-         "leg to KCLM and 0.53 NM off the leg from DUWAM, past the 0.5 NM along_route reads a leg within; "
-         "read at RNT's first listing instead (27.95 NM of legs, not 48.65), it counted as passed while the "
-         "aircraft still climbed to its level, 11 NM short of RNT on the way back. Not mended",
          true},
     };
     FlightCounts counts;
