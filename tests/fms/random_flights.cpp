@@ -699,12 +699,17 @@ double along_route(double lat, double lon, bool first_leg = false) {
         const BesideLeg at = beside(a, active_plan[i], lat, lon);
         const int before = start >= 1 ? place_at_or_before(active_plan, start - 1) : -1;
         const RouteWaypoint* const b = before >= 0 ? &active_plan[before] : nullptr;
-        const bool in_turn = b != nullptr &&
-                             FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
-                                                    {active_plan[i].lat, active_plan[i].lon}) &&
-                             at.along >= -kTurnReachNm && at.along <= std::min(at.leg, kTurnReachNm) &&
-                             at.off <= kTurnReachNm;
-        if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -kOnLegNm &&
+        const bool past =
+            b != nullptr && FlownPath::turned_past({b->lat, b->lon}, {a.lat, a.lon, a.id, a.flyover == 1},
+                                                   {active_plan[i].lat, active_plan[i].lon});
+        const bool in_turn = past && at.along >= -kTurnReachNm &&
+                             at.along <= std::min(at.leg, kTurnReachNm) && at.off <= kTurnReachNm;
+        // The fly-by arc at the leg's start cuts its corner: a point on it
+        // stands short of the leg out by up to a join's width (0.52 NM, and
+        // 0.53 off the leg in, at a fix listed twice: read at the first
+        // listing, a T/D on the way back counted as passed in the climb).
+        const double short_of_start = b != nullptr && !past ? kJoinAsideNm : kOnLegNm;
+        if (at.off <= (in_turn ? kJoinAsideNm : kOnLegNm) && at.along >= -short_of_start &&
             at.along <= at.leg + kOnLegNm) {
             found = from_origin + std::clamp(at.along, 0.0, at.leg);
             found_end = i;
@@ -2457,6 +2462,19 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             // fix past the T/D on, the path is laid at that speed.
             int split = level && tod_along > along_now ? first_place_past(tod_along, e->index) : -1;
             const double down_radius = turn_radius_at(descent_turn_kt(cruise));
+            // One off the legs, ahead on the checker's path in a turn, is in
+            // the turn of the first fix from the TO whose reach (as the path
+            // lays it) holds it: that turn on is flown descending (9 NM from
+            // a 126 degree turn past a fix at FL400, laid at the cruise's
+            // 516 kt, the way to the next end read 106 NM where 147 were
+            // flown, and the level flown to the T/D read as past it).
+            for (int k = std::max(to_waypoint_index, 1);
+                 level && split < 0 && tod_along < 0.0 && turn_tod_along > track.along && k < e->index; ++k) {
+                if (!is_place(active_plan[k])) continue;
+                double d = 0.0, unused = 0.0;
+                gc_dist_course(tod_lat, tod_lon, active_plan[k].lat, active_plan[k].lon, &d, &unused);
+                if (d <= turn_reach(k, path_radius).nm) split = k;
+            }
             // The turn past a fix whose leg out the T/D lies on, within the
             // turn's reach, is flown descending from there and is laid at
             // that speed too (a T/D 3.6 NM past the fix of a 180 degree

@@ -1097,6 +1097,22 @@ const FixedSeed kFixedSeeds[] = {
      "path grew back build by build: no path settled, and the T/D leapt pass by pass. Where the path and "
      "the profile settle on none, the path before stands (module)",
      true},
+    {446000504, 1,
+     "level at FL400 past the T/D at TO 3 near the north pole, the descent begun at the pages' T/D: it "
+     "stood off the legs 9 NM from TO 3 in its 126 degree turn past the fix, and the checker laid the way "
+     "to the next end at the cruise's 516 kt, 106 NM where 147 were flown. A T/D in a turn ahead on the "
+     "checker's path has that turn on laid at the descent's speed, as one on a leg has (checker)",
+     true},
+    {466000126, 1,
+     "climbed past the pages' T/D at TO 4 from 16 526 ft on a route out and back (ZOSIM, RNT, DUWAM, RNT, "
+     "KCLM): the T/D stood in the fly-by arc at RNT's second listing, 0.52 NM short of the leg out and "
+     "0.53 NM off the leg in, and was read at the first listing, 21 NM back, as passed. A point short of a "
+     "leg by up to a join's width lies on it where a fly-by arc cuts the corner at its start (checker)",
+     true},
+    {464000086, 1,
+     "level at FL400 past the T/D at TO 4 near a pole, the descent begun within 1.5 NM of the pages' T/D: "
+     "the same T/D in a turn ahead laid at the cruise's speed as 446000504 (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1250,12 +1266,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {446000504, 1,
-         "level at FL400 past the T/D at TO 3, the descent begun at the pages' T/D along the flown path "
-         "(0.0 NM), near a pole or across the antimeridian, the aircraft up to 4 NM off the path (make "
-         "flights, 1 000 from 446M on this session's third merge; fails the same on the session's first "
-         "main). Not traced",
-         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
