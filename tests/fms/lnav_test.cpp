@@ -380,6 +380,7 @@ TEST_F(Lnav, FliesAFlyByTurnOnTheArcOfItsTurn) {
 // brings the aircraft onto the arc without swinging it across farther than
 // it entered (carried outside an arc of its own turn, it has little turn to
 // spare to come back), and on along the leg out; one on the arc stays on it.
+// Carried wide outside it (1.5 NM at FL350), it still flies the arc.
 // Offsets are right of the way: inside a right turn, outside a left one.
 TEST_F(Lnav, ConvergesOntoAFlyByArcFromEitherSideAtAnySpeed) {
     struct Case {
@@ -387,7 +388,8 @@ TEST_F(Lnav, ConvergesOntoAFlyByArcFromEitherSideAtAnySpeed) {
     } cases[] = {{250.0, 10000.0, 90.0, 0.7},  {250.0, 10000.0, 90.0, 0.0},  {250.0, 10000.0, 90.0, -0.7},
                  {280.0, 35000.0, 90.0, 0.7},  {280.0, 35000.0, 90.0, 0.0},  {280.0, 35000.0, 90.0, -0.7},
                  {280.0, 35000.0, -75.0, 0.7}, {280.0, 35000.0, -75.0, 0.0}, {280.0, 35000.0, -75.0, -0.7},
-                 {180.0, 3000.0, 90.0, 0.7},   {180.0, 3000.0, -90.0, 0.7},  {300.0, 25000.0, 70.0, 1.0}};
+                 {180.0, 3000.0, 90.0, 0.7},   {180.0, 3000.0, -90.0, 0.7},  {300.0, 25000.0, 70.0, 1.0},
+                 {280.0, 35000.0, 90.0, -1.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ias) + " kt, turn " + std::to_string(c.turn) + ", off " +
                      std::to_string(c.offset_nm));

@@ -1113,6 +1113,13 @@ const FixedSeed kFixedSeeds[] = {
      "level at FL400 past the T/D at TO 4 near a pole, the descent begun within 1.5 NM of the pages' T/D: "
      "the same T/D in a turn ahead laid at the cruise's speed as 446000504 (checker)",
      true},
+    {453000159, 1,
+     "climbed past the pages' T/D at TO 1, 35 460 ft, and began the descent with the T/D 2.4 NM off the "
+     "flown path, 4 NM from the north pole on a route too short for its level: carried 1.01 NM outside "
+     "the TO's 117 degree arc at its greatest rate of turn, LNAV gave the arc up, laid it anew wider and "
+     "turned back for the fix, 12 NM off the path. Round an arc, outside it, the aircraft flies it within "
+     "a quarter of its radius (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -919,13 +919,24 @@ double join_progress(const PathCorner& c, const PathSpot& here) {
 // its leg out), the aircraft is not flying it: it intercepts its leg as
 // LNAV steers any other.
 constexpr double kOnArcNm = 1.0;
+// Round the arc, outside it, the aircraft turning at its greatest rate is
+// carried wide (by the wind, near a pole by the meridians): within this
+// share of the radius LNAV's steering closes on the arc short of its
+// steepest intercept. Given up 1.01 NM outside a 117 degree arc 4 NM from
+// the pole, the arc was laid anew wider at the speed flown, LNAV turned back
+// for the fix and the aircraft swung 12 NM off the path, the T/D 2.4 NM off
+// where the descent began.
+constexpr double kOutsideArcShare = 0.25;
 
 bool on_arc_way(const PathCorner& c, const PathSpot& here, double* left) {
     if (!c.arc.exists() || c.arc_off) return false;
     double right = 0.0;
     const double along = arc_progress(c.arc, GeoPosition{here.lat, here.lon}, &right);
     *left = c.arc.length_nm() - along;
-    return std::fabs(right) <= kOnArcNm;
+    const bool round_outside =
+        along > 0.0 && along < c.arc.length_nm() && (right > 0.0) != (c.arc.turn_deg > 0.0);
+    const double reach = round_outside ? std::max(kOnArcNm, kOutsideArcShare * c.arc.radius_nm) : kOnArcNm;
+    return std::fabs(right) <= reach;
 }
 
 PathSpot point_in_turn(const PathCorner& c, double into_nm) {
