@@ -1942,9 +1942,9 @@ TEST_F(Vnav, AReversalSequencedStillTurningTheSameWayIsLaidFromThatHeading) {
 
 // The turn past W1 only closes on its leg where LNAV sequences W2, within a
 // few degrees of its course and a fraction of a mile off it: W2's turn is laid
-// from the leg in, not from that heading (taken as still turning, a reversal
-// near a pole was laid 7 NM longer, and the T/D leapt 27 NM ahead; flight
-// seed 446000504).
+// from the leg in, not from that heading (taken as still turning, such a
+// turn near a pole was laid 7 NM longer, and the T/D moved past W2 to 36 NM
+// ahead; flight seed 446000504).
 TEST_F(Vnav, ATurnPastTheFromOnlyClosingOnItsLegIsNoTurnTheToIsLaidFrom) {
     WptChgDist = 3.0;
     AdjustTurnDistforAngle = 0;

@@ -249,8 +249,9 @@ double off_leg_nm(const PathSpot& a, const PathSpot& b, const PathSpot& here) {
 // not the leg's course, decides which way LNAV turns this one. Not where it
 // only closes on the leg, near it and near its course (a turn stepped anew
 // from an aircraft 0.2 NM off its leg closes on it for miles): taken as
-// turning, a reversal after it was laid from there 7 NM longer, then longer
-// still at the speed that raised, and the T/D leapt 27 NM ahead.
+// turning, a 126 degree turn after it was laid from there 7 NM longer, then
+// longer still at the speed that raised, and the T/D moved on past its fix
+// to 36 NM ahead, to snap back as the fix was sequenced.
 constexpr double kClosingOffNm = 0.5;
 const TurnStep* still_turning(const PathCorner* before, const PathCorner& c) {
     if (before == nullptr || !before->past_fix() || before->next != c.index) return nullptr;
