@@ -1101,7 +1101,11 @@ const FixedSeed kFixedSeeds[] = {
      "level at FL400 past the T/D at TO 3 near the north pole, the descent begun at the pages' T/D: it "
      "stood off the legs 9 NM from TO 3 in its 126 degree turn past the fix, and the checker laid the way "
      "to the next end at the cruise's 516 kt, 106 NM where 147 were flown. A T/D in a turn ahead on the "
-     "checker's path has that turn on laid at the descent's speed, as one on a leg has (checker)",
+     "checker's path has that turn on laid at the descent's speed, as one on a leg has (checker). Also: "
+     "15.6 NM out the turn before, stepped anew from the aircraft 0.2 NM off its leg, closed on it to "
+     "within TO 3's reach; taken as still turning there, TO 3's turn was laid from it 7 NM longer, the "
+     "T/D moved past TO 3 to 36 NM ahead, and back at sequencing. A step near the leg and its course is "
+     "no turn still turning (module)",
      true},
     {466000126, 1,
      "climbed past the pages' T/D at TO 4 from 16 526 ft on a route out and back (ZOSIM, RNT, DUWAM, RNT, "

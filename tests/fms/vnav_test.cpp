@@ -1940,6 +1940,43 @@ TEST_F(Vnav, AReversalSequencedStillTurningTheSameWayIsLaidFromThatHeading) {
     }
 }
 
+// The turn past W1 only closes on its leg where LNAV sequences W2, within a
+// few degrees of its course and a fraction of a mile off it: W2's turn is laid
+// from the leg in, not from that heading (taken as still turning, such a
+// turn near a pole was laid 7 NM longer, and the T/D moved past W2 to 36 NM
+// ahead; flight seed 446000504).
+TEST_F(Vnav, ATurnPastTheFromOnlyClosingOnItsLegIsNoTurnTheToIsLaidFrom) {
+    WptChgDist = 3.0;
+    AdjustTurnDistforAngle = 0;
+    for (const double leg : {22.0, 24.0, 26.0})
+        for (const double side : {1.0, -1.0}) {
+            const PlanPoint w0{"W0", 0.0, 10.0};
+            const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+            const PlanPoint w2 = offset("W2", w1, 126.0 * side, leg);
+            activate({w0, w1, w2, offset("W3", w2, 126.0 * side + 170.0, 20.0)});
+            lnav_engaged = 1;
+            aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 450.0;
+            aircraft_state.map_heading_deg = 0.0;
+            at(offset("X", w1, 180.0, 1.0));
+            sequenced_to(2);
+            const LateralPath& p = lateral_path();
+            const PathCorner& to = p.ahead(2);
+            ASSERT_TRUE(to.past_fix() && !p.from_turn.steps.empty()) << leg << ' ' << side;
+            double leg_course = 0.0, leg_nm = 0.0;
+            gc_dist_course(w1.lat, w1.lon, w2.lat, w2.lon, &leg_nm, &leg_course);
+            bool closing = false; // the case at hand: a step within W2's reach, near the leg's course
+            for (const TurnStep& t : p.from_turn.steps) {
+                double to_w2 = 0.0, course = 0.0;
+                gc_dist_course(t.at.lat, t.at.lon, w2.lat, w2.lon, &to_w2, &course);
+                closing = closing ||
+                          (to_w2 <= to.a && std::fabs(std::remainder(leg_course - t.heading, 360.0)) < 5.0);
+            }
+            ASSERT_TRUE(closing) << leg << ' ' << side;
+            EXPECT_NEAR(std::remainder(to.steps.front().heading - leg_course, 360.0), 0.0, 0.5)
+                << leg << ' ' << side;
+        }
+}
+
 // Two reversals on one line, W2 a short leg back from W1: where LNAV
 // sequences W1 (1.5 NM short of it) W2 lies within half a mile and is
 // sequenced at once, its heading not read, and the aircraft flies on

@@ -235,14 +235,33 @@ void step_turn(PathCorner& c, double radius_nm, const TurnStep* start = nullptr)
     }
 }
 
+// How far `here` stands off the leg from a to b; beyond either end, never on it.
+double off_leg_nm(const PathSpot& a, const PathSpot& b, const PathSpot& here) {
+    double leg_course = 0.0, course = 0.0;
+    const double leg = nm_between(a, b, &leg_course);
+    const double d = nm_between(a, here, &course);
+    const double along = d * std::cos(radians(course - leg_course));
+    return along < 0.0 || along > leg ? 1e18 : std::fabs(d * std::sin(radians(course - leg_course)));
+}
+
 // Where the turn past the place before still has the aircraft turning when
 // this place is sequenced (a reversal onto a short leg): its heading there,
-// not the leg's course, decides which way LNAV turns this one.
+// not the leg's course, decides which way LNAV turns this one. Not where it
+// only closes on the leg, near it and near its course (a turn stepped anew
+// from an aircraft 0.2 NM off its leg closes on it for miles): taken as
+// turning, a 126 degree turn after it was laid from there 7 NM longer, then
+// longer still at the speed that raised, and the T/D moved on past its fix
+// to 36 NM ahead, to snap back as the fix was sequenced.
+constexpr double kClosingOffNm = 0.5;
 const TurnStep* still_turning(const PathCorner* before, const PathCorner& c) {
     if (before == nullptr || !before->past_fix() || before->next != c.index) return nullptr;
-    const PathSpot fix = spot(c.index);
-    for (const TurnStep& t : before->steps)
-        if (nm_between(t.at, fix) <= c.a) return &t;
+    const PathSpot fix = spot(c.index), from = spot(before->index);
+    for (const TurnStep& t : before->steps) {
+        if (nm_between(t.at, fix) > c.a) continue;
+        const double leg = gc_course_abeam(from.lat, from.lon, fix.lat, fix.lon, t.at.lat, t.at.lon);
+        const double off = off_leg_nm(from, fix, t.at);
+        return std::fabs(wrapped(t.heading - leg)) <= kStraightOnDeg && off <= kClosingOffNm ? nullptr : &t;
+    }
     return nullptr;
 }
 
@@ -1112,13 +1131,6 @@ bool turning_the_other_way(const PathCorner& turn) {
 // joined from aside past the same distance (kJoinOffNm). Left later, the path
 // measured on the turn stepped stands miles off the aircraft.
 constexpr double kFlownOffTurnNm = 1.0;
-double off_leg_nm(const PathSpot& a, const PathSpot& b, const PathSpot& here) {
-    double leg_course = 0.0, course = 0.0;
-    const double leg = nm_between(a, b, &leg_course);
-    const double d = nm_between(a, here, &course);
-    const double along = d * std::cos(radians(course - leg_course));
-    return along < 0.0 || along > leg ? 1e18 : std::fabs(d * std::sin(radians(course - leg_course)));
-}
 bool flown_off_the_turn(const PathCorner& turn) {
     if (!turn.from_aircraft || turn.steps.empty()) return false;
     const PathSpot here{aircraft_state.plat, aircraft_state.plon};
