@@ -1090,6 +1090,14 @@ const FixedSeed kFixedSeeds[] = {
      "descent and cut the climb there for good, under the pages' 32 400. A TO behind that the course "
      "reversal check passes stands at the aircraft (module)",
      true},
+    {453000050, 1,
+     "began the descent 3.4 NM before the pages' T/D at TO 6, 5400 ft, an arrival chosen again in the "
+     "descent: SAUVI's 110 degree arc, reckoned at the profile's 332 kt with the T/D just past it, was "
+     "flown at the 235 kt of the descent speed held at the new level; sequenced round it, the arc shrank to "
+     "the speed flown, LNAV turned back for it and let go, and the path from aside put the T/D 2.4 NM "
+     "nearer. Sequenced round the TO's arc with over a mile of it left, one reckoned wider than the "
+     "aircraft turns stays the FROM's as begun (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
