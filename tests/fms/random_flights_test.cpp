@@ -1269,6 +1269,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "flights, 1 000 from 446M on this session's third merge; fails the same on the session's first "
          "main). Not traced",
          true},
+        {466000126, 1,
+         "climbed past the pages' T/D from 16 526 ft at TO 4, 16 827 ft (fresh, 300 from 466M on s126c; "
+         "fails the same on the session's main). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
