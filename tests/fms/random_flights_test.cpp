@@ -1097,6 +1097,14 @@ const FixedSeed kFixedSeeds[] = {
      "path grew back build by build: no path settled, and the T/D leapt pass by pass. Where the path and "
      "the profile settle on none, the path before stands (module)",
      true},
+    {453000050, 1,
+     "began the descent 3.4 NM before the pages' T/D at TO 6, 5400 ft, an arrival chosen again in the "
+     "descent: SAUVI's 110 degree arc, reckoned at the profile's 332 kt with the T/D just past it, was "
+     "flown at the 235 kt of the descent speed held at the new level; sequenced round it, the arc shrank to "
+     "the speed flown, LNAV turned back for it and let go, and the path from aside put the T/D 2.4 NM "
+     "nearer. Sequenced round the TO's arc with over a mile of it left, one reckoned wider than the "
+     "aircraft turns stays the FROM's as begun (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1255,6 +1263,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "(0.0 NM), near a pole or across the antimeridian, the aircraft up to 4 NM off the path (make "
          "flights, 1 000 from 446M on this session's third merge; fails the same on the session's first "
          "main). Not traced",
+         true},
+        {466000126, 1,
+         "climbed past the pages' T/D from 16 526 ft at TO 4, 16 827 ft (fresh, 300 from 466M on s126c; "
+         "fails the same on the session's main). Not traced",
          true},
     };
     FlightCounts counts;
