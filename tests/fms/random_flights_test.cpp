@@ -1268,6 +1268,10 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "climbed past the pages' T/D from 16 526 ft at TO 4, 16 827 ft (fresh, 300 from 466M on s126c; "
          "fails the same on the session's main). Not traced",
          true},
+        {476000082, 1,
+         "began the descent 1.6 NM before the pages' T/D at TO 6, 40 000 ft, in cruise (fresh, 200 from 476M "
+         "on s126g; fails the same on the session's main and on s126c). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
