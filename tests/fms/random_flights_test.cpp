@@ -1102,8 +1102,8 @@ const FixedSeed kFixedSeeds[] = {
      "descent: SAUVI's 110 degree arc, reckoned at the profile's 332 kt with the T/D just past it, was "
      "flown at the 235 kt of the descent speed held at the new level; sequenced round it, the arc shrank to "
      "the speed flown, LNAV turned back for it and let go, and the path from aside put the T/D 2.4 NM "
-     "nearer. Sequenced round the TO's arc with over a mile of it left, one reckoned wider than the "
-     "aircraft turns stays the FROM's as begun (module)",
+     "nearer. A level stepped down to in the descent is predicted at the descent's speed VNAV flies there "
+     "(module)",
      true},
 };
 

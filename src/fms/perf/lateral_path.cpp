@@ -1381,30 +1381,11 @@ const PathKey& path_key_now(const PathSpot& start, double speed) {
     // Out of the FROM's arc only that arc keeps its speed: the TO's turn is
     // still reckoned at the speed flown now.
     const bool from_arc_kept = !round_arc && out_of_from_arc(made_path);
-    const double kept_kt = round_arc || from_arc_kept ? made_path.flown_kt : flown_turn_kt();
-    // Sequenced round the TO's arc, the FROM's is that arc as begun where it
-    // was reckoned well wider than the aircraft turns now (at the profile's
-    // speed, above the one flown), with more than a mile of it to fly: the
-    // aircraft holds it. A 110 degree arc reckoned at the profile's 332 kt,
-    // flown at 235, shrank to half its radius as its fix was sequenced; LNAV
-    // turned back for the smaller arc, let go of it, and the path from aside
-    // put the T/D 2.4 NM nearer.
-    const PathCorner& begun = made_path.to_corner;
-    const PathSpot here{aircraft_state.plat, aircraft_state.plon};
-    double left = 0.0;
-    const bool sequenced_round_it = round_arc && made_path.to != to_waypoint_index && begun.exists &&
-                                    begun.arc.exists() && on_arc_way(begun, here, &left) && left >= 0.0 &&
-                                    left < begun.arc.length_nm() - kTurnLeftOnLegNm;
-    const std::size_t begun_at = static_cast<std::size_t>(std::max(made_path.to, 0));
-    const double begun_kt = begun_at < made_path.arc_kt.size() ? made_path.arc_kt[begun_at] : 0.0;
-    const bool held_wide = sequenced_round_it && begun_kt > kept_kt &&
-                           hold_turn_radius_nm(begun_kt) >
-                               hold_turn_radius_nm(flown_turn_kt()) * (1.0 + kArcRadiusKeptShare);
-    key.flown = held_wide ? begun_kt : kept_kt;
+    key.flown = round_arc || from_arc_kept ? made_path.flown_kt : flown_turn_kt();
     const int last = flown_last();
     const int to = to_waypoint_index;
     const int after_to = to >= 1 && to < last ? leg_out_place(active_plan, to, last) : -1;
-    key.arc_kt = arcs_kt(to, last, after_to, start, from_arc_kept ? flown_turn_kt() : kept_kt, round_arc,
+    key.arc_kt = arcs_kt(to, last, after_to, start, from_arc_kept ? flown_turn_kt() : key.flown, round_arc,
                          key.arc_stand_in);
     key.key = path_key(start, speed, key.flown, key.arc_kt);
     std::swap(kept, now);
