@@ -108,6 +108,21 @@ TEST(ProfilePrediction, WaypointsGetClimbAndDescentPredictions) {
         EXPECT_EQ(predicted_altitude(active_plan[i]), expected[i].first) << i;
         EXPECT_EQ(predicted_speed(active_plan[i]), expected[i].second) << i;
     }
+    // A level stepped down to in the descent is flown at the descent's speed,
+    // under its limit there, as VNAV sends it: so is the fix ahead at it.
+    DescAltRest = 12000.0;
+    DescSpdRest = 230.0;
+    vnav_phase = VnavPhase::Cruise;
+    descent_speed_phase = kDescentSpeedPhaseOn;
+    set_flown_to(4);
+    aircraft_state.plat = active_plan[3].lat;
+    aircraft_state.plon = active_plan[3].lon;
+    aircraft_state.indicated_altitude_ft = 10000.0;
+    predict_profile(10000, kProfileFull);
+    EXPECT_EQ(predicted_altitude(active_plan[4]), 10000.0);
+    EXPECT_EQ(predicted_speed(active_plan[4]), 230.0);
+    DescAltRest = DescSpdRest = 0.0;
+    descent_speed_phase = kDescentSpeedPhaseOff;
 }
 
 TEST(ProfilePrediction, OnlyAClimbConstraintWithASpeedSlowsTheWaypointsBefore) {

@@ -1124,6 +1124,14 @@ const FixedSeed kFixedSeeds[] = {
      "turned back for the fix, 12 NM off the path. Round an arc, outside it, the aircraft flies it within "
      "a quarter of its radius (module)",
      true},
+    {453000050, 1,
+     "began the descent 3.4 NM before the pages' T/D at TO 6, 5400 ft, an arrival chosen again in the "
+     "descent: SAUVI's 110 degree arc, reckoned at the profile's 332 kt with the T/D just past it, was "
+     "flown at the 235 kt of the descent speed held at the new level; sequenced round it, the arc shrank to "
+     "the speed flown, LNAV turned back for it and let go, and the path from aside put the T/D 2.4 NM "
+     "nearer. A level stepped down to in the descent is predicted at the descent's speed VNAV flies there "
+     "(module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1277,6 +1285,10 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
+        {476000082, 1,
+         "began the descent 1.6 NM before the pages' T/D at TO 6, 40 000 ft, in cruise (fresh, 200 from 476M "
+         "on s126g; fails the same on the session's main and on s126c). Not traced",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {

@@ -338,10 +338,8 @@ void descent_speed(const RouteWaypoint& to) {
             send_speed(s);
             if (descent_speed_target > s) descent_speed_target = cruise_speed_target = saturate_to_whole(s);
         }
-    } else if (below_limit(DescAltRest, DescSpdRest, descent_speed_target)) {
-        send_speed(DescSpdRest);
     } else {
-        send_speed(descent_speed_target);
+        send_speed(descent_speed_at(aircraft_state.indicated_altitude_ft));
     }
 }
 
@@ -682,7 +680,7 @@ void set_vnav_speed_target() {
 
     const RouteWaypoint& to = active_plan[to_waypoint_index];
     if (predicted_altitude(to) != kNoConstraint && predicted_speed(to) != kNoConstraint) {
-        if (descent_speed_phase == kDescentSpeedPhaseOn)
+        if (descent_speeds_apply())
             descent_speed(to);
         else if (vnav_phase == VnavPhase::Climb)
             climb_speed(to);

@@ -1,5 +1,7 @@
 #include "fms/perf/speed_targets.h"
 
+#include "data/aircraft_settings.h"
+#include "fms/plan/vertical_state.h"
 #include "platform/text_file.h"
 
 int climb_speed_base = 220;
@@ -15,6 +17,19 @@ double CruiseIasMin = 230.0;
 double CruiseIasMax = 280.0;
 double DescentIasMin = 180.0;
 double DescentIasMax = 250.0;
+
+double descent_speed_at(double altitude_ft) {
+    const double v = descent_speed_target;
+    return DescSpdRest > 0.0 && altitude_ft < DescAltRest && v > DescSpdRest ? DescSpdRest : v;
+}
+
+bool descent_speeds_apply() {
+    return descent_speed_phase == kDescentSpeedPhaseOn;
+}
+
+double level_speed_at(double altitude_ft) {
+    return descent_speeds_apply() ? descent_speed_at(altitude_ft) : double(cruise_speed_target);
+}
 
 namespace {
 

@@ -28,6 +28,16 @@ extern double CruiseIasMax;
 extern double DescentIasMin;
 extern double DescentIasMax;
 
+// The descent's speed at `altitude_ft`: its target, no faster than its limit
+// below the limit's altitude (a limit of 0 is none).
+double descent_speed_at(double altitude_ft);
+
+// The speed VNAV holds level at `altitude_ft`: the cruise's, or, once the
+// descent speeds apply (a level stepped down to in the descent), the
+// descent's there. VNAV's speed and the profile's level read this one rule.
+bool descent_speeds_apply();
+double level_speed_at(double altitude_ft);
+
 // Each target at its base or at the cost index's last speed becomes
 // min + (max - min) / 200 * cost_index, truncated; the pilot's own speeds
 // stay. Nothing happens while cost_index is below 0. No upper clamp: an

@@ -333,7 +333,7 @@ int climb_pass(VerticalProfile& prof, double origin_ft, const ConstraintRoles& r
         if (a >= cruise_altitude) {
             a = cruise_altitude;
             p.altitude(cruise_altitude);
-            p.speed(cruise_speed_target);
+            p.speed(level_speed_at(cruise_altitude));
             if (!toc_seen) toc_at = i;
             toc_seen = true;
         }
@@ -391,7 +391,7 @@ void descent_pass(VerticalProfile& prof, const ConstraintRoles& roles, double rd
             // by its rule at) its own altitude.
             if (!keeps_altitude(w)) {
                 p.altitude(cruise_altitude);
-                p.speed(cruise_speed_target);
+                p.speed(level_speed_at(cruise_altitude));
             }
             break;
         }
