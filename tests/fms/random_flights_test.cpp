@@ -1289,6 +1289,14 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "began the descent 1.6 NM before the pages' T/D at TO 6, 40 000 ft, in cruise (fresh, 200 from 476M "
          "on s126g; fails the same on the session's main and on s126c). Not traced",
          true},
+        {478000228, 1,
+         "a descent constraint passed 1220 ft high at TP4 near a pole, 8822 ft (7600). Traced: the T/D at TP3's "
+         "sequencing, 83.8 NM before the E/D, FL410 to 7600 laid at 3000 ft/min at the descent's mean TAS "
+         "(451 kt), 399 ft/NM; VNAV sent -3000 (its greatest) all the way at 515 kt up high, 350 ft/NM, and "
+         "was 2640 ft high at the E/D. Cutting the rate laid to what the greatest holds at the top's TAS (as "
+         "the climb does) flies it clean but broke fixed seeds 140000122, 250000177 and 409000106 (descents "
+         "begun 7-8 NM off the pages' T/D; in 140000122 a prediction from 34 262 ft laid another rate)",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
