@@ -1132,6 +1132,13 @@ const FixedSeed kFixedSeeds[] = {
      "nearer. A level stepped down to in the descent is predicted at the descent's speed VNAV flies there "
      "(module)",
      true},
+    {476000082, 1,
+     "began the descent 1.6 NM before the pages' T/D at TO 6, FL400, on a route too short for its level: "
+     "out of a 146 degree turn past TO 5 at 548 kt the aircraft came 1 NM inside TO 6's 118 degree arc, "
+     "crossing it 32 degrees out at its greatest rate; as the arc was picked up the path read its angle "
+     "round the arc, 0.24 NM farther on than the way flown, and the T/D 0.12 NM nearer. Aside an arc's "
+     "way, closing on it, the aircraft flies the offset's share of the angle across more (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1285,10 +1292,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {476000082, 1,
-         "began the descent 1.6 NM before the pages' T/D at TO 6, 40 000 ft, in cruise (fresh, 200 from 476M "
-         "on s126g; fails the same on the session's main and on s126c). Not traced",
-         true},
         {478000228, 1,
          "a descent constraint passed 1220 ft high at TP4 near a pole, 8822 ft (7600). Traced: the T/D at TP3's "
          "sequencing, 83.8 NM before the E/D, FL410 to 7600 laid at 3000 ft/min at the descent's mean TAS "

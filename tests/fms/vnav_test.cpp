@@ -1817,6 +1817,46 @@ TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlo
     EXPECT_LT(grew_most, 1e-6);
 }
 
+// Inside the TO's fly-by arc (118 degrees at 548 kt), 1.5 NM off its way and
+// crossing it 32 degrees out at the arc's own rate of turn (as out of a turn
+// past the FROM at the greatest rate), the aircraft keeps that angle: from
+// where LNAV picks the arc up to where it crosses its way, the path to the
+// fix after falls by the way flown (read by its angle round the arc, 0.24 NM
+// less, and the descent began that early; flight seed 476000082).
+TEST_F(Vnav, PickedUpFromInsideAnArcThePathFallsByTheWayFlownOntoIt) {
+    for (const double side : {1.0, -1.0}) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 0.0, 40.0);
+        activate({w0, w1, w2, offset("W3", w2, 118.0 * side, 60.0)});
+        lnav_engaged = 1;
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = 548.0;
+        aircraft_state.map_heading_deg = 0.0;
+        at(offset("X", w2, 180.0, 25.0));
+        set_flown_to(2);
+        const FlyByArc arc = lateral_path().to_corner.arc;
+        ASSERT_TRUE(arc.exists()) << side;
+        const GeoPosition start = arc_point(arc, 0.5);
+        const double course = arc.in_course + arc.turn_deg * 0.5 / arc.length_nm();
+        PlanPoint here = offset("X", PlanPoint{"X", start.lat, start.lon}, course + 90.0 * side, 1.5);
+        aircraft_state.map_heading_deg = course - 32.0 * side;
+        constexpr double kStepNm = 0.1;
+        double picked_up = -1.0, flown = 0.0, right = side;
+        for (int step = 0; step < 60 && right * side > 0.0; ++step) {
+            at(here);
+            arc_progress(arc, GeoPosition{here.lat, here.lon}, &right);
+            if (picked_up < 0.0 && arc_flown_now() != nullptr)
+                picked_up = path_distance_through(3), flown = 0.0;
+            here = offset("X", here, aircraft_state.map_heading_deg, kStepNm);
+            aircraft_state.map_heading_deg += degrees(kStepNm / arc.radius_nm) * side;
+            flown += kStepNm;
+        }
+        ASSERT_GE(picked_up, 0.0) << side;
+        ASSERT_LE(right * side, 0.0) << side; // crossed the way
+        EXPECT_NEAR(picked_up - path_distance_through(3), flown - kStepNm, 0.1) << side;
+    }
+}
+
 // A reversal at W1 whose turn past the fix ends near W2, 8 NM on, where the
 // route runs straight on (W2's corner 3 NM either side of it): still in that
 // turn, well aside the leg in, the aircraft comes within 3 NM of W2 while it

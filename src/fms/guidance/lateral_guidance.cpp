@@ -332,3 +332,16 @@ GeoPosition arc_point(const FlyByArc& arc, double along_nm) {
     const Flat r = along_course(bearing, arc.radius_nm);
     return unflat(arc, {f.centre.x + r.x, f.centre.y + r.y});
 }
+
+double way_course_at_aircraft(const FlyByArc& arc, double along_nm) {
+    constexpr double kStepNm = 0.05;
+    const GeoPosition a = arc_point(arc, along_nm), b = arc_point(arc, along_nm + kStepNm);
+    // Courses unrounded: read as 360 within a degree east of north, the
+    // points stood up to 1.7% of their distance off where they lie.
+    double da = 0.0, db = 0.0, ca = 0.0, cb = 0.0;
+    gc_dist_true_course(aircraft_state.plat, aircraft_state.plon, a.lat, a.lon, &da, &ca);
+    gc_dist_true_course(aircraft_state.plat, aircraft_state.plon, b.lat, b.lon, &db, &cb);
+    const double east = db * std::sin(radians(cb)) - da * std::sin(radians(ca));
+    const double north = db * std::cos(radians(cb)) - da * std::cos(radians(ca));
+    return floored_mod(degrees(std::atan2(east, north)), 360.0);
+}

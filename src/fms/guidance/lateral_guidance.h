@@ -226,3 +226,8 @@ double arc_progress(const FlyByArc& arc, const GeoPosition& p, double* right_nm 
 
 // The point `along_nm` along the way round the arc (as arc_progress reads it).
 GeoPosition arc_point(const FlyByArc& arc, double along_nm);
+
+// The true course, at the aircraft, of the way round the arc `along_nm` along
+// it: measured in a frame about the aircraft (near a pole the courses at the
+// way and at the aircraft differ by degrees).
+double way_course_at_aircraft(const FlyByArc& arc, double along_nm);

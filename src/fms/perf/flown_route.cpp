@@ -158,6 +158,21 @@ double flown_left(const Corner& c, double chord_left) {
     return std::min(chord_left * c.flown() / c.chord, chord_left + extra);
 }
 
+// What an aircraft aside a fly-by arc's way flies beyond what its angle round
+// the arc reads: `off` NM aside, closing on the way at an angle, it flies
+// off / sin(angle) to meet it and comes off / tan(angle) along it, off *
+// tan(angle / 2) more. Out of a turn past the FROM 1 NM inside the TO's arc,
+// crossing it 32 degrees out at its greatest rate, the angle read the
+// aircraft 0.24 NM farther round than the way it flew, and the descent
+// began that much early.
+double arc_closing_nm(const FlyByArc& arc, const Spot& here) {
+    double off = 0.0;
+    const double along = arc_progress(arc, GeoPosition{here.lat, here.lon}, &off);
+    const double across =
+        std::fabs(std::remainder(aircraft_state.map_heading_deg - way_course_at_aircraft(arc, along), 360.0));
+    return std::fabs(off) * std::tan(radians(std::min(across, 90.0)) / 2.0);
+}
+
 // What is left to fly of a corner where it passes abeam its place, at the
 // place's foot on the chord. Only in a corner as long on either side is that
 // its middle: one cut on half of a short leg in and joining the leg out the
@@ -392,7 +407,7 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         if (c.past_fix() && i == to && d < a)
             after = c.turn_nm - (a - d) + out - c.b;
         else if (double left = 0.0; i == to && d < a && on_arc_way(c, here, &left))
-            after = left + out - c.b;
+            after = left + arc_closing_nm(c.arc, here) + out - c.b;
         else if (!c.past_fix() && i == to && d < a && !in_from_turn &&
                  nm_between(here, spot(i)) <= std::max(a, c.b))
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
