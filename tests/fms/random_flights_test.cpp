@@ -1293,12 +1293,18 @@ TEST(RandomFlights, DISABLED_Run) {
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
         {478000228, 1,
-         "a descent constraint passed 1220 ft high at TP4 near a pole, 8822 ft (7600). Traced: the T/D at TP3's "
-         "sequencing, 83.8 NM before the E/D, FL410 to 7600 laid at 3000 ft/min at the descent's mean TAS "
-         "(451 kt), 399 ft/NM; VNAV sent -3000 (its greatest) all the way at 515 kt up high, 350 ft/NM, and "
-         "was 2640 ft high at the E/D. Cutting the rate laid to what the greatest holds at the top's TAS (as "
-         "the climb does) flies it clean but broke fixed seeds 140000122, 250000177 and 409000106 (descents "
-         "begun 7-8 NM off the pages' T/D; in 140000122 a prediction from 34 262 ft laid another rate)",
+         "a descent constraint passed 1220 ft high at TP4 near a pole, 8822 ft (7600). Traced: the T/D at "
+         "TP3's sequencing, 83.8 NM before the E/D, FL410 to 7600 laid at 3000 ft/min at the descent's mean "
+         "TAS (451 kt), 399 ft/NM; VNAV sent -3000 (its greatest) all the way at 515 kt up high, 350 ft/NM, "
+         "and was 2640 ft high at the E/D. Cutting the rate laid to what the greatest holds at the top's TAS "
+         "(as the climb does) flies it clean but broke fixed seeds 140000122, 250000177 and 409000106 "
+         "(descents begun 7-8 NM off the pages' T/D). Cut at the top the climb goes to, past the climb at "
+         "the level reached, re-predictions keep the rate (2170 ft/min at 34 262 ft as at FL410), and those "
+         "three still fail: the longer descent puts the T/D before a wide turn at 500-700 kt near a pole, "
+         "and the path there drops 10-35 NM in one pass (140000122: the 4th entry's turn past the fix, "
+         "sequenced, laid anew as a fly-by arc already behind, its 30 NM left dropped; 409000106: LNAV lets "
+         "the leg go 22 NM aside and flies straight to the TO; 250000177: the rest of the FROM's turn falls "
+         "10 NM), the T/D with it. Needs that first",
          true},
     };
     FlightCounts counts;
