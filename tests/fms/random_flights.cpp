@@ -1987,14 +1987,15 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                             before = tod.along > here.along;
                         }
                     }
-                    // One ahead, off the path (on a turn past a fix the
-                    // checker lays otherwise than LNAV flies it), that the
-                    // path's reading misses is looked for on the aircraft's
-                    // own track: 0.45 NM beside the checker's turn past a
-                    // fix at 205 kt it read 1.7 NM ahead, and the track
-                    // flown passed within 0.03 NM of it 1.35 NM from where
-                    // the descent began.
-                    if (from_tod > kTodNm && before && tod_off > kOnTurnNm) {
+                    // One ahead that the path's reading misses is looked
+                    // for on the aircraft's own track, the path flown: 0.45
+                    // NM beside the checker's turn past a fix at 205 kt it
+                    // read 1.7 NM ahead, and the track flown passed within
+                    // 0.03 NM of it 1.35 NM from where the descent began;
+                    // 0.26 NM beside the checker's join onto the final
+                    // course after a turn past the fix before, 1.59 NM
+                    // ahead, passed within 0.01 NM 1.49 NM on.
+                    if (from_tod > kTodNm && before) {
                         tod_off_path = {};
                         tod_off_path.on = true;
                         tod_off_path.lat = shown_tod_lat, tod_off_path.lon = shown_tod_lon;

@@ -1139,6 +1139,12 @@ const FixedSeed kFixedSeeds[] = {
      "round the arc, 0.24 NM farther on than the way flown, and the T/D 0.12 NM nearer. Aside an arc's "
      "way, closing on it, the aircraft flies the offset's share of the angle across more (module)",
      true},
+    {518000038, 1,
+     "began the descent 1.6 NM before the pages' T/D at TO 10 (KSEA), 2100 ft, joining the final course "
+     "0.45 NM aside after a 120 degree turn past ZOSIM: the checker's join ran 0.26 NM beside the track "
+     "flown, which passed within 0.01 NM of the T/D 1.49 NM on. One read ahead past the limit is looked "
+     "for on the track flown, the T/D on the checker's path or not (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
