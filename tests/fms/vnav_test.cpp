@@ -1817,14 +1817,20 @@ TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlo
     EXPECT_LT(grew_most, 1e-6);
 }
 
-// Inside the TO's fly-by arc (118 degrees at 548 kt), 1.5 NM off its way and
-// crossing it 32 degrees out at the arc's own rate of turn (as out of a turn
-// past the FROM at the greatest rate), the aircraft keeps that angle: from
-// where LNAV picks the arc up to where it crosses its way, the path to the
-// fix after falls by the way flown (read by its angle round the arc, 0.24 NM
-// less, and the descent began that early; flight seed 476000082).
-TEST_F(Vnav, PickedUpFromInsideAnArcThePathFallsByTheWayFlownOntoIt) {
-    for (const double side : {1.0, -1.0}) {
+// Aside the TO's fly-by arc (118 degrees at 548 kt), crossing it at 32
+// degrees and turning at the arc's own rate (as out of a turn past the FROM at
+// its greatest rate), the aircraft keeps about that angle: until it crosses
+// the arc's way the path to the fix after falls pass by pass as it flies, as
+// LNAV picks the arc up and before. Read by the angle round the arc alone it
+// fell 0.24 NM at the pick-up from inside (the descent began that early;
+// flight seed 476000082); read along the chord before the pick-up it stood
+// still from outside, then fell 0.64 NM. Round the arc the aircraft flies
+// more outside it and less inside than the straight way onto it reads (up to
+// 15% here), so the whole fall is not held to the way flown.
+TEST_F(Vnav, AsideAnArcClosingOnItThePathFallsAsFlownWithNoJumpAtThePickUp) {
+    // How far inside the arc the aircraft starts (outside: negative), and the side it turns to.
+    const double rows[][2] = {{1.5, 1.0}, {1.5, -1.0}, {-3.0, 1.0}, {-3.0, -1.0}};
+    for (const auto& [off, side] : rows) {
         const PlanPoint w0{"W0", 0.0, 10.0};
         const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
         const PlanPoint w2 = offset("W2", w1, 0.0, 40.0);
@@ -1838,22 +1844,25 @@ TEST_F(Vnav, PickedUpFromInsideAnArcThePathFallsByTheWayFlownOntoIt) {
         ASSERT_TRUE(arc.exists()) << side;
         const GeoPosition start = arc_point(arc, 0.5);
         const double course = arc.in_course + arc.turn_deg * 0.5 / arc.length_nm();
-        PlanPoint here = offset("X", PlanPoint{"X", start.lat, start.lon}, course + 90.0 * side, 1.5);
-        aircraft_state.map_heading_deg = course - 32.0 * side;
+        PlanPoint here = offset("X", PlanPoint{"X", start.lat, start.lon}, course + 90.0 * side, off);
+        const double inward = off > 0.0 ? 1.0 : -1.0;
+        aircraft_state.map_heading_deg = course - 32.0 * side * inward;
         constexpr double kStepNm = 0.1;
-        double picked_up = -1.0, flown = 0.0, right = side;
-        for (int step = 0; step < 60 && right * side > 0.0; ++step) {
+        double last = -1.0, right = side * inward, worst = 0.0;
+        bool picked_up = false;
+        for (int step = 0; step < 80 && right * side * inward > 0.0; ++step) {
             at(here);
             arc_progress(arc, GeoPosition{here.lat, here.lon}, &right);
-            if (picked_up < 0.0 && arc_flown_now() != nullptr)
-                picked_up = path_distance_through(3), flown = 0.0;
+            picked_up = picked_up || arc_flown_now() != nullptr;
+            const double d = path_distance_through(3);
+            if (last >= 0.0) worst = std::max(worst, std::fabs(last - d - kStepNm));
+            last = d;
             here = offset("X", here, aircraft_state.map_heading_deg, kStepNm);
             aircraft_state.map_heading_deg += degrees(kStepNm / arc.radius_nm) * side;
-            flown += kStepNm;
         }
-        ASSERT_GE(picked_up, 0.0) << side;
-        ASSERT_LE(right * side, 0.0) << side; // crossed the way
-        EXPECT_NEAR(picked_up - path_distance_through(3), flown - kStepNm, 0.1) << side;
+        ASSERT_TRUE(picked_up) << off << " " << side;
+        ASSERT_LE(right * side * inward, 0.0) << off << " " << side; // crossed the way
+        EXPECT_LT(worst, 0.05) << off << " " << side;                // no pass frozen, none leaping
     }
 }
 

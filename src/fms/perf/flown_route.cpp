@@ -404,12 +404,20 @@ bool walk_path(int k, bool* turning_back, double* in_course_out, Each each, bool
         // a pass, and the descent began that much early. Nor does it while
         // the FROM's turn, ending past where this corner begins, is still
         // flown: 1.8 NM off the leg in, the chord put it 0.3 NM on in a pass.
+        const bool in_corner = !c.past_fix() && i == to && d < a && !in_from_turn &&
+                               nm_between(here, spot(i)) <= std::max(a, c.b);
+        // Round the TO's arc, and in its corner aside it (on_arc_way reads
+        // `left` wherever the arc is flown): the way onto it and round it.
+        // The chord says nothing of an aircraft closing on the arc at an
+        // angle: 3 NM outside, crossing 32 degrees in, the path stood while
+        // it flew 1.2 NM, then fell 0.64 NM as LNAV picked the arc up.
+        double left = 0.0;
         if (c.past_fix() && i == to && d < a)
             after = c.turn_nm - (a - d) + out - c.b;
-        else if (double left = 0.0; i == to && d < a && on_arc_way(c, here, &left))
+        else if (i == to && d < a &&
+                 (on_arc_way(c, here, &left) || (in_corner && c.arc.exists() && !c.arc_off)))
             after = left + arc_closing_nm(c.arc, here) + out - c.b;
-        else if (!c.past_fix() && i == to && d < a && !in_from_turn &&
-                 nm_between(here, spot(i)) <= std::max(a, c.b))
+        else if (in_corner)
             after = flown_left(c, chord_left_before(c, here)) + out - c.b;
         else
             after = d + c.flown() - a - c.b + out;
