@@ -1145,6 +1145,13 @@ const FixedSeed kFixedSeeds[] = {
      "flown, which passed within 0.01 NM of the T/D 1.49 NM on. One read ahead past the limit is looked "
      "for on the track flown, the T/D on the checker's path or not (checker)",
      true},
+    {492000273, 1,
+     "began the descent 2.4 NM after the pages' T/D at TO 3, 26000 ft: a 167 degree turn past the fix "
+     "before a 6.8 NM leg out kept the 313 kt of a path laid before where the profile had 309, so was "
+     "reckoned at 313, not held as below 312 kt, ending off that leg 5 NM longer; 12 NM out the speed "
+     "gave way, the turn was held and the T/D jumped behind the aircraft. A turn's speed is not kept across "
+     "the 312 kt past which it is reckoned at the profile's (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1311,17 +1318,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "sequenced, laid anew as a fly-by arc already behind, its 30 NM left dropped; 409000106: LNAV lets "
          "the leg go 22 NM aside and flies straight to the TO; 250000177: the rest of the FROM's turn falls "
          "10 NM), the T/D with it. Needs that first",
-         true},
-        {492000273, 1,
-         "began the descent 2.4 NM after the pages' T/D at TO 3, 26000 ft. Traced: TO 3's sharp turn past "
-         "the fix before a 6.8 NM leg out kept the 313 kt of a path laid before (arcs_kt keeps a speed "
-         "within 5 % of radius; the profile then had 309); at 313 the turn ends off that leg and the next "
-         "fix is joined from aside, its turn never flown: 5 NM more path than at 303, and the profile on it "
-         "(T/D later, TO 3 higher, faster) holds it there. 12 NM out the TO's speed began to ease toward the "
-         "443 flown, 310 kt flipped the turn onto its leg, the profile fell to 303 and the T/D jumped 5 NM, "
-         "2.4 behind the aircraft; it flew the shorter path (294 kt there). Keeping no speed from before for "
-         "the TO's turn flies it clean (and 300 fresh flights) but breaks fixed seed 84000081 (kept there on "
-         "purpose). Needs a path whose length does not leap at a turn's end running off a short leg out",
          true},
     };
     FlightCounts counts;

@@ -2214,6 +2214,31 @@ TEST_F(Vnav, ATurnPastAFixAheadIsReckonedAtTheProfilesSpeedWhenFarPastTheHeldOne
     }
 }
 
+// A turn's speed reckoned anew within 5 % of radius keeps the one before,
+// but not across the 312 kt past which a sharp turn is reckoned at it rather
+// than held: kept at 313 kt where the profile had 309, a turn past its fix
+// was laid 5 NM longer than flown, and the T/D jumped behind the aircraft
+// as the speed gave way.
+TEST_F(Vnav, ATurnsSpeedIsKeptOnlyOnItsSideOfTheHeldOnesLine) {
+    struct Row {
+        double ias_before, ias_after; // W2's, 315 and 322 kt true past the line, 309 short of it
+        bool kept;
+    };
+    const Row rows[] = {{270.0, 264.0, true}, {264.0, 259.0, false}};
+    for (const Row& r : rows) {
+        turn_at_w2_ahead(215.0, 60.0, r.ias_after);
+        const double planned = lateral_path().arc_kt[2];
+        turn_at_w2_ahead(215.0, 60.0, r.ias_before);
+        const double before = lateral_path().arc_kt[2];
+        ASSERT_TRUE(lateral_path().at(2).past_fix());
+        constrain(1, 10000.0, r.ias_after, kPlain);
+        constrain(2, 10000.0, r.ias_after, kPlain);
+        update_toc_tod(kTodLocate);
+        update_toc_tod(kTodLocate);
+        EXPECT_EQ(lateral_path().arc_kt[2], r.kept ? before : planned) << r.ias_before;
+    }
+}
+
 // The TO's turn past its fix keeps the profile's speed until the aircraft
 // nears where LNAV sequences the fix, and only then takes the speed flown:
 // the tangent of an arc it never flies (28 NM out for 144 degrees) is no

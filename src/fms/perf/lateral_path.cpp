@@ -337,8 +337,9 @@ double profile_arc_kt(int i);
 // pass (313 kt to 250) and the T/D 1.6 NM ahead jumped 2.1 NM behind the
 // aircraft.
 constexpr double kReversalDeg = 170.0;
+constexpr double kWellPastHeldKt = kCornerTurnMostKt * kReckonedNearShare;
 double turn_reckoned_kt(double turn_deg, double profile_kt, bool planned, double held_kt, double own_kt) {
-    const double well_past = kCornerTurnMostKt * kReckonedNearShare;
+    const double well_past = kWellPastHeldKt;
     if (!(planned || std::fabs(turn_deg) >= kReversalDeg) || !(profile_kt > held_kt)) return held_kt;
     if (profile_kt > well_past) return profile_kt;
     if (!planned || !(profile_kt > own_kt) || !(well_past > own_kt)) return held_kt;
@@ -799,10 +800,17 @@ std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& star
             continue;
         }
         const double want = planned > 0.0 ? planned : i == after_to ? flown : kCornerTurnMostKt;
+        // Not across the speed past which a sharp turn is reckoned at the
+        // profile's speed rather than held (turn_reckoned_kt): kept at 313 kt
+        // where the profile had 309, a turn past the TO before a 6.8 NM leg
+        // out was reckoned at 313, not held, 5 NM longer than flown, and the
+        // T/D jumped 2.4 NM behind the aircraft as the speed gave way.
+        const bool same_side = (want > kWellPastHeldKt) == (made_path.arc_kt[k] > kWellPastHeldKt);
         const bool kept =
             had && (keep || holds_path(to) ||
-                    std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) - 1.0) <
-                        kArcRadiusKeptShare);
+                    (same_side &&
+                     std::fabs(hold_turn_radius_nm(want) / hold_turn_radius_nm(made_path.arc_kt[k]) - 1.0) <
+                         kArcRadiusKeptShare));
         kt[k] = kept ? made_path.arc_kt[k] : want;
         stand_in[k] = kept ? k < made_path.arc_stand_in.size() && made_path.arc_stand_in[k] : !(planned > 0.0);
     }
