@@ -1145,6 +1145,12 @@ const FixedSeed kFixedSeeds[] = {
      "flown, which passed within 0.01 NM of the T/D 1.49 NM on. One read ahead past the limit is looked "
      "for on the track flown, the T/D on the checker's path or not (checker)",
      true},
+    {528000271, 1,
+     "level at 9000 ft past the T/D at TO 3, the pages' T/D over 250 NM ahead: a reversal at CLACK before "
+     "the approach after a gap, laid at the cruise's 3.6 NM radius, made the way to the next end 21 NM "
+     "more than the legs, and that many NM laid back from the aircraft read the descent to WOODB's 5200, "
+     "an end passed 10 NM back. The path down is read to the next end itself (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
