@@ -2453,8 +2453,8 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
         // the path down to the end is laid back over that much more, as the
         // flown path (the checker's own) measures it.
         double turns_more = 0.0;
-        if (const PathEnd* e = next_end(ends, along_now);
-            e != nullptr && !track.path.empty() && hold_count() == 0 && lnav_engaged == 1) {
+        const PathEnd* const e = next_end(ends, along_now);
+        if (e != nullptr && !track.path.empty() && hold_count() == 0 && lnav_engaged == 1) {
             double crossed = track.path.crossing(active_plan[e->index].id);
             // A turn past a fix beyond the T/D is flown at the descent's
             // speed, not the cruise's the path was laid at (a reversal at
@@ -2530,7 +2530,12 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             if (crossed >= 0.0)
                 turns_more = std::max(0.0, (crossed - over.start_nm()) - (e->along - along_now));
         }
-        if (level && cruise > path_altitude(ends, along_now - turns_more, per_nm) + 100.0)
+        // The path down to that end, not to one passed before it: a reversal
+        // at cruise speed ahead (21 NM more than the legs at 3.6 NM of
+        // radius) laid back from the aircraft 24 NM along read the descent
+        // to an end 10 NM behind it, and the level flown as past a T/D.
+        if (level && e != nullptr &&
+            cruise > e->altitude + per_nm * (e->along - along_now + turns_more) + 100.0)
             level_past_tod += closing;
         // The TOD passed more than 20 NM along the plan's legs before the
         // path down to the next end meets the altitude flown (a course

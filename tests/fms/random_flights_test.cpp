@@ -1152,6 +1152,12 @@ const FixedSeed kFixedSeeds[] = {
      "gave way, the turn was held and the T/D jumped behind the aircraft. A turn's speed is not kept across "
      "the 312 kt past which it is reckoned at the profile's (module)",
      true},
+    {528000271, 1,
+     "level at 9000 ft past the T/D at TO 3, the pages' T/D over 250 NM ahead: a reversal at CLACK before "
+     "the approach after a gap, laid at the cruise's 3.6 NM radius, made the way to the next end 21 NM "
+     "more than the legs, and that many NM laid back from the aircraft read the descent to WOODB's 5200, "
+     "an end passed 10 NM back. The path down is read to the next end itself (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
