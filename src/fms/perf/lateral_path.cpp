@@ -339,11 +339,10 @@ double profile_arc_kt(int i);
 constexpr double kReversalDeg = 170.0;
 constexpr double kWellPastHeldKt = kCornerTurnMostKt * kReckonedNearShare;
 double turn_reckoned_kt(double turn_deg, double profile_kt, bool planned, double held_kt, double own_kt) {
-    const double well_past = kWellPastHeldKt;
     if (!(planned || std::fabs(turn_deg) >= kReversalDeg) || !(profile_kt > held_kt)) return held_kt;
-    if (profile_kt > well_past) return profile_kt;
-    if (!planned || !(profile_kt > own_kt) || !(well_past > own_kt)) return held_kt;
-    return held_kt + (profile_kt - own_kt) / (well_past - own_kt) * (profile_kt - held_kt);
+    if (profile_kt > kWellPastHeldKt) return profile_kt;
+    if (!planned || !(profile_kt > own_kt) || !(kWellPastHeldKt > own_kt)) return held_kt;
+    return held_kt + (profile_kt - own_kt) / (kWellPastHeldKt - own_kt) * (profile_kt - held_kt);
 }
 
 // Whether the aircraft is within LNAV's reach of the way round c's arc.
