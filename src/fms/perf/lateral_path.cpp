@@ -804,7 +804,7 @@ std::vector<double> arcs_kt(int to, int last, int after_to, const PathSpot& star
         // where the profile had 309, a turn past the TO before a 6.8 NM leg
         // out was reckoned at 313, not held, 5 NM longer than flown, and the
         // T/D jumped 2.4 NM behind the aircraft as the speed gave way.
-        const bool same_side = (want > kWellPastHeldKt) == (made_path.arc_kt[k] > kWellPastHeldKt);
+        const bool same_side = had && (want > kWellPastHeldKt) == (made_path.arc_kt[k] > kWellPastHeldKt);
         const bool kept =
             had && (keep || holds_path(to) ||
                     (same_side &&
