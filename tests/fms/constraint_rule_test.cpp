@@ -270,6 +270,49 @@ TEST_F(ConstraintRule, pastTheTopOfDescentNoneAheadCapsTheClimb) {
     }
 }
 
+// An end of descent sequenced makes its altitude the cruise altitude, the
+// level: the constraints keep the roles the cruise altitude gave them, and
+// the next end is still come down to, not passed over under one above the
+// level further on. A cruise altitude typed at that altitude reads them
+// anew. Cruise at 6000: W1 4000 and W2 3200 end descents, W3 5000 is
+// passed under; the aircraft at 4000 sequencing W1.
+TEST_F(ConstraintRule, aLevelAnEndMadeKeepsTheRolesOfTheCruiseAltitude) {
+    struct Row {
+        const char* what;
+        bool new_level; // else 4000 typed as the cruise altitude
+        const char* roles;
+        int end; // of the descent from the level, from W2 on
+    };
+    const Row rows[] = {
+        {"the level W1 made", true, "EEP", 2},
+        {"4000 typed: W3 at the level holds W2 up", false, "LPL", 5},
+    };
+    const char role_letter[] = {'-', 'C', 'E', 'L', 'P'};
+    const double typed[] = {4000.0, 3200.0, 5000.0};
+    for (int i = 1; i <= 3; ++i) {
+        active_entry(i).altitude_kind = AltitudeKind::Pilot;
+        active_entry(i).alt_constraint = typed[i - 1];
+    }
+    aircraft_state.plat = active_plan[1].lat;
+    aircraft_state.plon = active_plan[1].lon;
+    aircraft_state.indicated_altitude_ft = 4000.0;
+    for (const Row& r : rows) {
+        vnav_transition(VnavTransition::Restart);
+        vnav_phase = VnavPhase::Cruise;
+        cruise_altitude = r.new_level ? 6000 : 4000;
+        set_flown_to(1);
+        if (r.new_level) update_toc_tod(kTodNewLevel);
+        EXPECT_EQ(cruise_altitude, 4000) << r.what;
+        set_flown_to(2);
+        const VerticalProfile& p = locate_vertical_profile(aircraft_place());
+        std::string seen;
+        for (int i = 1; i <= 3; ++i)
+            seen += role_letter[static_cast<int>(p.entries[static_cast<std::size_t>(i)].role)];
+        EXPECT_EQ(seen, r.roles) << r.what;
+        EXPECT_EQ(p.descent_end_from(2, 4000.0).index, r.end) << r.what;
+    }
+}
+
 TEST_F(ConstraintRule, theClimbGoesOnlyAsHighAsTheRouteCanComeDownFrom) {
     aircraft_state.indicated_altitude_ft = 0.0;
     EXPECT_EQ(from_aircraft(30000.0).level_ft, 19700.0); // 49.25 NM up, 1.5 level, 49.25 down

@@ -1158,6 +1158,12 @@ const FixedSeed kFixedSeeds[] = {
      "more than the legs, and that many NM laid back from the aircraft read the descent to WOODB's 5200, "
      "an end passed 10 NM back. The path down is read to the next end itself (checker)",
      true},
+    {546000144, 1,
+     "a descent constraint passed high at PARAD, 4000 ft (3200): SNOQL's 4000 sequenced became the cruise "
+     "altitude, and the roles read anew against it made an approach's 6000 further on one at the level, "
+     "PARAD before it passed over. The roles are read against the cruise altitude the new level replaced "
+     "(module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -70,7 +70,7 @@ class Rule {
             r.roles.last = last_ < 1 ? -1 : last_;
             return r;
         }
-        const ConstraintRoles at_cruise = roles(in_.cruise_ft);
+        const ConstraintRoles at_cruise = roles(roles_cruise());
         r.level_ft = level(at_cruise);
         r.roles = in_.cruise_ft > 0.0 ? at_cruise : roles(r.level_ft);
         if (in_.climbing) {
@@ -80,6 +80,8 @@ class Rule {
         r.end = descent_end(in_.first, r.level_ft);
         return r;
     }
+
+    double roles_cruise() const { return std::max(in_.cruise_ft, in_.roles_cruise_ft); }
 
     double altitude(int k) const { return in_.entries[static_cast<std::size_t>(k)].altitude_ft; }
 
@@ -184,7 +186,7 @@ class Rule {
     // passed at it: the descent is to the end after it, unless it lies below
     // that level.
     DescentEnd descent_end(int first, double top) const {
-        const ConstraintRoles r = in_.cruise_ft > 0.0 ? roles(in_.cruise_ft) : roles(top);
+        const ConstraintRoles r = in_.cruise_ft > 0.0 ? roles(roles_cruise()) : roles(top);
         for (int k = std::max(first, 1); k < last_; ++k) {
             if (r[k] == ConstraintRole::EndsDescent)
                 return altitude(k) < top ? DescentEnd{k, altitude(k)} : DescentEnd{};
@@ -297,6 +299,7 @@ ClimbRuleInputs climb_rule_inputs(double altitude_ft, int first) {
     }
     in.end_ft = route_end_altitude();
     in.cruise_ft = cruise_altitude;
+    in.roles_cruise_ft = roles_cruise_altitude();
     in.rates = module_climb_rates();
     in.altitude_ft = altitude_ft;
     const bool to = to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last;

@@ -157,6 +157,11 @@ struct ClimbRuleInputs {
     std::vector<Entry> entries;    // 0 .. the last entry flown; empty: no route
     double end_ft = kNoConstraint; // the route's end (route_end_altitude)
     double cruise_ft = 0.0;        // 0: none set yet
+    // The cruise altitude a new level (an end of descent sequenced) replaced:
+    // the roles are read against it, not against the level (0: none). Read
+    // at the level, one above it ahead would be flown "at the level" and
+    // every end before it passed over, the descent to them left out.
+    double roles_cruise_ft = 0.0;
     ClimbRates rates;
     // Where from: the altitude, the first entry ahead, and the distances
     // from the aircraft (through its TO), or from the origin without one.

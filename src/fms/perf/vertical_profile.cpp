@@ -717,6 +717,7 @@ ProfileInputs inputs_of(const ProfilePlace& at) {
     in.first = at.first;
     in.phase = static_cast<int>(vnav_phase);
     in.cruise = cruise_altitude;
+    in.roles_cruise = roles_cruise_altitude();
     in.lat = aircraft_state.plat;
     in.lon = aircraft_state.plon;
     if (at.predict != nullptr) in.rates = *at.predict;
@@ -735,8 +736,8 @@ bool ProfileInputs::operator==(const ProfileInputs& o) const {
     };
     return plan == o.plan && path == o.path && revision == o.revision && altitude_ft == o.altitude_ft &&
            level_ft == o.level_ft && first == o.first && phase == o.phase && cruise == o.cruise &&
-           lat == o.lat && lon == o.lon && predict == o.predict && same_rates(rates, o.rates) &&
-           climb == o.climb && descent == o.descent;
+           roles_cruise == o.roles_cruise && lat == o.lat && lon == o.lon && predict == o.predict &&
+           same_rates(rates, o.rates) && climb == o.climb && descent == o.descent;
 }
 
 const VerticalProfile& locate_vertical_profile(const ProfilePlace& asked) {

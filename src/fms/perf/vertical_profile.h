@@ -67,7 +67,7 @@ struct ProfileInputs {
     std::uint64_t path = 0; // lateral_path().key
     unsigned revision = 0;
     double altitude_ft = 0.0, level_ft = 0.0;
-    int first = 0, phase = 0, cruise = 0;
+    int first = 0, phase = 0, cruise = 0, roles_cruise = 0;
     double lat = 0.0, lon = 0.0;
     EntryPredictionRates rates{0.0, 0.0, 0.0, false};
     bool predict = false;

@@ -528,7 +528,8 @@ void update_toc_tod(int mode) {
     if (mode == kTodNewLevel) {
         tod_sequence_index = to;
         at.first = to + 1;
-        cruise_altitude = saturate_to_whole(predicted_altitude(active_plan[to]));
+        if (new_level_ft == 0 || cruise_altitude != new_level_ft) new_level_cruise_ft = cruise_altitude;
+        new_level_ft = cruise_altitude = saturate_to_whole(predicted_altitude(active_plan[to]));
         // An aircraft still well above the new level (not yet down to it,
         // or flown by the pilot) starts down from where it is, as it will
         // once the T/D follows the altitude flown.

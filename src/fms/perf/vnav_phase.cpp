@@ -68,8 +68,15 @@ void climb_cut_forgotten(VnavTransition, VnavPhase) {
     climb_cut_level_ft = climb_cut_cruise_ft = 0;
 }
 
+// The cruise altitude a new level replaced stays through the descents and
+// levels after it, until a climb.
+void new_level_forgotten(VnavTransition t, VnavPhase) {
+    if (t == VnavTransition::Restart || t == VnavTransition::ReachLevel || t == VnavTransition::ClimbAgain)
+        new_level_ft = new_level_cruise_ft = 0;
+}
+
 constexpr void (*kListeners[])(VnavTransition, VnavPhase) = {econ_page_follows, options_rearm,
-                                                             climb_cut_forgotten};
+                                                             climb_cut_forgotten, new_level_forgotten};
 
 } // namespace
 

@@ -18,6 +18,18 @@ inline int plan_cruise_altitude = 0;
 // altitude it replaced (0: none). Forgotten at the next phase change.
 inline int climb_cut_level_ft = 0;
 inline int climb_cut_cruise_ft = 0;
+// An end of descent sequenced makes its altitude the new level, the cruise
+// altitude from then on: the last such level, and the cruise altitude the
+// first of them replaced (0: none). While the cruise altitude is that level
+// the constraints keep the roles the cruise altitude gave them. Forgotten at
+// the T/C, a climb again or a restart.
+inline int new_level_ft = 0;
+inline int new_level_cruise_ft = 0;
+// The cruise altitude the roles are read against while a new level is
+// flown (0: none, the cruise altitude's own).
+inline int roles_cruise_altitude() {
+    return new_level_ft > 0 && cruise_altitude == new_level_ft ? new_level_cruise_ft : 0;
+}
 // The highest a page or a route file takes: the field shows five digits of
 // feet or FL999, so "999" is 99 900 ft. No lower ceiling: the aircraft
 // file's MaxCruise bounds the predicted cruise level, not what the pilot
