@@ -299,7 +299,7 @@ ClimbRuleInputs climb_rule_inputs(double altitude_ft, int first) {
     }
     in.end_ft = route_end_altitude();
     in.cruise_ft = cruise_altitude;
-    in.roles_cruise_ft = roles_cruise_altitude();
+    in.roles_cruise_ft = roles_cruise_altitude(altitude_ft, kSameLevelFt);
     in.rates = module_climb_rates();
     in.altitude_ft = altitude_ft;
     const bool to = to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last;

@@ -717,7 +717,7 @@ ProfileInputs inputs_of(const ProfilePlace& at) {
     in.first = at.first;
     in.phase = static_cast<int>(vnav_phase);
     in.cruise = cruise_altitude;
-    in.roles_cruise = roles_cruise_altitude();
+    in.roles_cruise = roles_cruise_altitude(at.altitude_ft, kSameLevelFt);
     in.lat = aircraft_state.plat;
     in.lon = aircraft_state.plon;
     if (at.predict != nullptr) in.rates = *at.predict;

@@ -26,9 +26,13 @@ inline int climb_cut_cruise_ft = 0;
 inline int new_level_ft = 0;
 inline int new_level_cruise_ft = 0;
 // The cruise altitude the roles are read against while a new level is
-// flown (0: none, the cruise altitude's own).
-inline int roles_cruise_altitude() {
-    return new_level_ft > 0 && cruise_altitude == new_level_ft ? new_level_cruise_ft : 0;
+// flown, the aircraft at `flown_ft` down to it within `within_ft` (0: none,
+// the cruise altitude's own). One still above the level (its fix sequenced
+// early) comes down to the fix that made it first.
+inline int roles_cruise_altitude(double flown_ft, double within_ft) {
+    return new_level_ft > 0 && cruise_altitude == new_level_ft && flown_ft <= new_level_ft + within_ft
+               ? new_level_cruise_ft
+               : 0;
 }
 // The highest a page or a route file takes: the field shows five digits of
 // feet or FL999, so "999" is 99 900 ft. No lower ceiling: the aircraft
