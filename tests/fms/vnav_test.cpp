@@ -1817,6 +1817,43 @@ TEST_F(Vnav, RoundTheTosArcAfterAReversalTheTurnBehindIsKeptAndThePathFallsAsFlo
     EXPECT_LT(grew_most, 1e-6);
 }
 
+// Out of a reversal at cruise speed the aircraft swings wider of the leg out
+// than LNAV's reach of a leg it turns onto: LNAV lets the leg go there and
+// flies straight to the TO, and so does the turn laid as the TO is
+// sequenced. The path falls as flown through the let-go (steered on round
+// onto the leg, it fell by the miles of that turn at once: flight seed
+// 409000106). Slower, the turn stays within reach.
+TEST_F(Vnav, AReversalSwungPastLnavsReachIsLaidStraightToTheToAndFallsAsFlown) {
+    const struct {
+        double kt;
+        bool lets_go;
+    } rows[] = {{600.0, true}, {400.0, false}};
+    for (const auto& r : rows) {
+        const PlanPoint w0{"W0", 0.0, 10.0};
+        const PlanPoint w1 = offset("W1", w0, 0.0, 30.0);
+        const PlanPoint w2 = offset("W2", w1, 175.0, 80.0);
+        activate({w0, w1, w2, offset("W3", w2, 90.0, 40.0)});
+        aircraft_state.ground_speed_kt = aircraft_state.true_airspeed_est_kt = r.kt;
+        aircraft_state.map_heading_deg = 0.0;
+        at(offset("X", w1, 180.0, 1.0));
+        sequenced_to(2);
+        const PathCorner turn = lateral_path().from_turn;
+        ASSERT_TRUE(turn.from_aircraft && turn.steps.size() > 1) << r.kt;
+        bool let_go = false;
+        double last = path_distance_to(3), fell_most = 0.0;
+        for (const TurnStep& t : turn.steps) {
+            aircraft_state.map_heading_deg = std::fmod(t.heading + 720.0, 360.0);
+            at(PlanPoint{"X", t.at.lat, t.at.lon});
+            if (!let_go && active_leg_offset_nm() >= kTurnOntoLegReachNm) let_go = true, intercept_armed = 0;
+            const double d = path_distance_to(3);
+            fell_most = std::max(fell_most, last - d);
+            last = d;
+        }
+        EXPECT_EQ(let_go, r.lets_go) << r.kt;
+        EXPECT_LT(fell_most, 0.1) << r.kt;
+    }
+}
+
 // Aside the TO's fly-by arc (118 degrees at 548 kt), crossing it at 32
 // degrees and turning at the arc's own rate (as out of a turn past the FROM at
 // its greatest rate), the aircraft keeps about that angle: until it crosses

@@ -77,6 +77,9 @@ bool turning_onto_to_leg();
 // LNAV intercepts the active leg from nearer than this (NM); farther off it
 // flies straight to the TO until the next sequencing arms the intercept.
 inline constexpr double kInterceptWithinNm = 10.0;
+// Turning onto a leg it sequenced (or joins from aside) LNAV holds that leg
+// out to this far off it (NM); swung wider, it lets it go likewise.
+inline constexpr double kTurnOntoLegReachNm = 20.0;
 
 // How far the aircraft is off the active leg (NM), measured as LNAV measures
 // its cross-track, from where it is now.

@@ -19,9 +19,6 @@
 
 namespace {
 
-// How far aside the leg a turn onto it may swing and still be flown onto it.
-constexpr double kTurnOntoLegReachNm = 20.0;
-
 // The magnetic heading for a true course (0..360); the command wraps only
 // upwards.
 double magnetic_heading(double true_course) {

@@ -144,14 +144,26 @@ struct Steered {
     double along = 0.0; // on the leg, where the steering ended
     double off = 0.0;   // off it there
     double nearest_flown = 0.0;
+    // Let go of the leg: where the line straight to its end begins.
+    bool let_go = false;
+    PathSpot line_start;
 };
 Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, double out_nm, TurnStep t,
-                   double radius_nm, std::vector<TurnStep>* steps) {
+                   double radius_nm, std::vector<TurnStep>* steps, bool lets_go) {
     const double most_turn = kTurnStepNm / radius_nm * 180.0 / 3.141592653589793;
     Steered s;
     double nearest = 1e18;
     const double first = t.flown;
     int side = 0;
+    // In the turn flown now (`lets_go`), swung farther aside than its reach
+    // of a leg it turns onto (read as its cross-track is, from the point on
+    // the leg as far from the leg's end), LNAV lets the leg go and flies
+    // straight to the end: steered on round onto the leg, a reversal at
+    // cruise speed near a pole was laid 35 NM longer than flown, and the
+    // path fell by that as LNAV let go. Not in a turn ahead: the speed it is
+    // reckoned at sways whether it swings that wide, and the path with it.
+    bool let_go = false;
+    double let_go_until = 0.0;
     for (;; t.flown += kTurnStepNm) {
         double course = 0.0;
         const double to_fix = nm_between(fix, t.at, &course);
@@ -160,10 +172,15 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         s.off = std::fabs(to_fix * std::sin(angle));
         if (to_fix < nearest) nearest = to_fix, s.nearest_flown = t.flown;
         if (steps != nullptr) steps->push_back(t);
+        const double to_end = nm_between(t.at, end);
+        if (lets_go && !let_go &&
+            nm_between(toward(fix, end, out_nm - to_end), t.at) >= kTurnOntoLegReachNm) {
+            let_go = true;
+            let_go_until = t.flown + to_end + 2.0 * 3.141592653589793 * radius_nm;
+        }
         const double look_ahead = s.off > 0.0 && s.off <= 3.5 ? 3.0 : 5.0;
-        const double steer_along = out_nm - nm_between(t.at, end) + look_ahead;
         double steer_course = 0.0;
-        nm_between(t.at, toward(fix, end, steer_along), &steer_course);
+        nm_between(t.at, let_go ? end : toward(fix, end, out_nm - to_end + look_ahead), &steer_course);
         double wanted = wrapped(steer_course - t.heading);
         // Past a reversal's tail the point keeps the side turned (as LNAV
         // leads the bug), not the shorter way back.
@@ -178,8 +195,10 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
                                     t.heading));
             if ((wanted < 0.0 ? -1 : 1) != side) wanted += side * 360.0;
         }
-        if (s.along >= out_nm || (s.off < kEstablishedOffNm && std::fabs(wanted) < kEstablishedDeg) ||
-            t.flown - first >= kTurnLongestNm)
+        if (let_go && !s.let_go && std::fabs(wanted) <= most_turn) s.let_go = true, s.line_start = t.at;
+        const bool established =
+            let_go ? to_end < kTurnStepNm : s.off < kEstablishedOffNm && std::fabs(wanted) < kEstablishedDeg;
+        if (s.along >= out_nm || established || t.flown >= (let_go ? let_go_until : first + kTurnLongestNm))
             break;
         t.heading += std::clamp(wanted, -most_turn, most_turn);
         PathSpot moved;
@@ -192,6 +211,7 @@ Steered steer_onto(const PathSpot& fix, const PathSpot& end, double out_course, 
         t.at = moved;
     }
     s.end = t;
+    if (let_go && !s.let_go) s.let_go = true, s.line_start = t.at;
     return s;
 }
 
@@ -212,9 +232,11 @@ void step_turn(PathCorner& c, double radius_nm, const TurnStep* start = nullptr)
     const int after = c.next >= 1 && c.next < last ? next_place(active_plan, c.next + 1, last) : -1;
     double after_course = 0.0;
     const double after_nm = after >= 0 ? nm_between(end, spot(after), &after_course) : 0.0;
-    const Steered s = steer_onto(fix, end, c.out_course, c.out_nm, t, radius_nm, &c.steps);
+    const Steered s = steer_onto(fix, end, c.out_course, c.out_nm, t, radius_nm, &c.steps, c.from_aircraft);
     c.passed_nm = s.nearest_flown;
     c.turn_nm = s.end.flown;
+    c.let_go = s.let_go;
+    c.line_start = s.line_start;
     // Established short of the place's abeam (a turn stepped from an aircraft
     // leaving a hold beside the leg out's start), the leg out still to fly
     // is longer than the leg: held at the place, the path lost that much at
@@ -228,8 +250,8 @@ void step_turn(PathCorner& c, double radius_nm, const TurnStep* start = nullptr)
     if (s.along >= c.out_nm && s.off > kJoinOffNm && after >= 0) {
         TurnStep from_end = s.end;
         from_end.flown = 0.0;
-        const Steered j =
-            steer_onto(end, spot(after), after_course, after_nm, from_end, radius_nm, &c.join_steps);
+        const Steered j = steer_onto(end, spot(after), after_course, after_nm, from_end, radius_nm,
+                                     &c.join_steps, c.from_aircraft);
         c.join_extra = j.end.flown - std::clamp(j.along, 0.0, after_nm) - (c.out_nm - c.b);
         c.join_to = after;
     }
@@ -254,7 +276,9 @@ double off_leg_nm(const PathSpot& a, const PathSpot& b, const PathSpot& here) {
 // to 36 NM ahead, to snap back as the fix was sequenced.
 constexpr double kClosingOffNm = 0.5;
 const TurnStep* still_turning(const PathCorner* before, const PathCorner& c) {
-    if (before == nullptr || !before->past_fix() || before->next != c.index) return nullptr;
+    // Let go of its leg, the turn before ends on the line to this place,
+    // which this turn is laid from.
+    if (before == nullptr || !before->past_fix() || before->next != c.index || before->let_go) return nullptr;
     const PathSpot fix = spot(c.index), from = spot(before->index);
     for (const TurnStep& t : before->steps) {
         if (nm_between(t.at, fix) > c.a) continue;
@@ -446,8 +470,12 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
         // miles aside, and the descent began that early). `a` is then the
         // path from there to the fix as the walk measures it: the rest of
         // the turn before, then its leg out.
+        // Not after a turn that let its leg go: the aircraft comes to the fix
+        // on the line straight to it and LNAV flies the arc from that line
+        // (laid as a turn on from the line, a fly-by at the TO grew 12 NM and
+        // the descent began late).
         if (c.arc.exists() && before != nullptr && before->past_fix() && before->next == corner &&
-            c.arc.tangent_nm > c.a && !arc_kept &&
+            !before->let_go && c.arc.tangent_nm > c.a && !arc_kept &&
             (before->out_nm - before->b < c.arc.tangent_nm || (arc_given_up && !aircraft_on_arc_way(c)))) {
             if (const TurnStep* seq = sequenced_in_turn(*before, c)) {
                 c.arc = FlyByArc{};
@@ -491,9 +519,10 @@ PathCorner corner_of(int corner, PathSpot from, int next, double speed_kt, doubl
         // kt fell 5.6 NM short of the one laid at 345 with its arc, and the
         // T/D jumped behind the aircraft).
         if (dropped) {
-            const TurnStep* seq = before != nullptr && before->past_fix() && before->next == corner
-                                      ? sequenced_in_turn(*before, c)
-                                      : nullptr;
+            const TurnStep* seq =
+                before != nullptr && before->past_fix() && before->next == corner && !before->let_go
+                    ? sequenced_in_turn(*before, c)
+                    : nullptr;
             const double stepped = step_kt > 0.0 ? hold_turn_radius_nm(step_kt) : radius;
             if (seq != nullptr)
                 turn_on_from(c, *before, *seq, stepped);
@@ -1576,10 +1605,16 @@ const LateralPath& lateral_path() {
         // 9 NM leg grew 15 NM as the fix before was sequenced, and the T/D
         // moved 14 NM on). Nor faster than flown: a profile's speed above
         // it is one the aircraft may never gain at its level.
+        // Let go of the leg in the turn past the FROM, LNAV comes to the TO
+        // on the line it flies straight to it: its turn leaves that line, as
+        // it does once LNAV has let go.
+        const PathCorner* turned = from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr;
+        const PathSpot to_in = !on_line && turned != nullptr && turned->let_go && turned->next == p.to
+                                   ? turned->line_start
+                                   : start;
         if (p.to >= 1 && p.to <= active_plan_last)
             p.to_corner =
-                corner_of(p.to, start, after_to, speed, to_kt,
-                          from >= 1 && direct_to_active != 1 ? &p.from_corner(from) : nullptr,
+                corner_of(p.to, to_in, after_to, speed, to_kt, turned,
                           to_kt > flown && descends_by_to_turn(after_to) ? to_kt : std::min(flown, to_kt),
                           to_kt, to_arc_given_up, to_arc_kept,
                           p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&

@@ -69,6 +69,10 @@ struct PathCorner {
     // Sequenced in the turn past the place before, still turning (no room
     // left for its arc): stepped from there, on the heading there.
     bool turned_on = false;
+    // Swung wider of the leg out than LNAV's reach of it in the turn flown
+    // now: LNAV lets it go and flies straight to its end from `line_start`.
+    bool let_go = false;
+    PathSpot line_start;
     // How far into it the aircraft was found last (the turn being flown).
     mutable double last_progress = 0.0;
     // How far the aircraft has turned since the turn began (right positive,
