@@ -674,6 +674,7 @@ bool descends_by_to_turn(int after_to) {
     if (after_to < 1 || after_to > active_plan_last || VnavSetSpd != 1) return false;
     if (vnav_phase == VnavPhase::Descent)
         return made_path.built && made_path.to_descends_id != 0 && made_path.to == to_waypoint_index &&
+               to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last &&
                made_path.to_descends_id == active_plan[to_waypoint_index].id;
     if (!v.built || !v.tod.exists) return false;
     const ProfileEntry* at = profile_entry(v, after_to);
