@@ -696,11 +696,16 @@ constexpr double kTurnSpeedBlendNm = 10.0;
 // cruise, a 107 degree turn with the T/D in it was flown at 650, swung wide
 // onto the next leg and cut the turn after: the path held 7.5 NM more than
 // was flown and the descent began that late).
+// Begun there, it still does while the TO stays: let go at the T/D, a 87
+// degree turn fell to the 525 kt flown and the path 14 NM with it.
 bool descends_by_to_turn(int after_to) {
     const VerticalProfile& v = active_profile();
-    if (!v.built || !v.tod.exists || after_to < 1 || after_to > active_plan_last || VnavSetSpd != 1 ||
-        vnav_phase == VnavPhase::Descent)
-        return false;
+    if (after_to < 1 || after_to > active_plan_last || VnavSetSpd != 1) return false;
+    if (vnav_phase == VnavPhase::Descent)
+        return made_path.built && made_path.to_descends_id != 0 && made_path.to == to_waypoint_index &&
+               to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last &&
+               made_path.to_descends_id == active_plan[to_waypoint_index].id;
+    if (!v.built || !v.tod.exists) return false;
     const ProfileEntry* at = profile_entry(v, after_to);
     return at != nullptr && v.tod.ahead_nm > 0.0 && v.tod.ahead_nm <= at->ahead_nm;
 }
@@ -1554,6 +1559,16 @@ const LateralPath& lateral_path() {
                 kept.next == p.to && std::fabs(nm_between(spot(from), spot(p.to)) - kept.out_nm) < 1e-9 &&
                 !from_turn_lost(kept))
                 p.from_turn = kept;
+            // The TO's turn laid past its fix (at the speed it is to be
+            // flown at), sequenced by LNAV: a fly-by arc at the speed flown
+            // now begins behind the aircraft, and LNAV steers onto the leg
+            // from where it is. Laid anew as that arc, 14-30 NM of turn fell
+            // out of the path at once and the T/D with it.
+            else if (const PathCorner& laid = made_path.to_corner;
+                     new_to && laid.past_fix() && !c.past_fix() && laid.index == from && laid.next == p.to &&
+                     made_path.to_id == active_plan[from].id && sequenced_by_lnav(p.to) &&
+                     std::fabs(nm_between(spot(from), spot(p.to)) - laid.out_nm) < 1e-9)
+                p.from_turn = turn_from_aircraft(laid, from, p.to), ++from_turns_stepped;
             else if ((kept.past_fix() && kept.index == from && kept.next == p.to && !new_to) ||
                      (c.past_fix() && c.next == p.to &&
                       (nm_between(here, spot(from)) < c.a + kTurnFromAircraftNm ||
@@ -1619,6 +1634,7 @@ const LateralPath& lateral_path() {
                           to_kt, to_arc_given_up, to_arc_kept,
                           p.to < p.last && p.arc_kt[static_cast<std::size_t>(p.to)] > 0.0 &&
                               !p.arc_stand_in[static_cast<std::size_t>(p.to)]);
+        if (descends_by_to_turn(after_to)) p.to_descends_id = p.to_id;
         if (p.to_corner.turned_on || (to_arc_given_up && p.to_corner.past_fix())) p.to_arc_off_id = p.to_id;
         if (from >= 1 && p.from_corner(from).past_fix() && p.to_corner.arc.exists() &&
             (new_to || to_arc_kept))

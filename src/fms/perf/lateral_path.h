@@ -133,6 +133,9 @@ struct LateralPath {
     // FROM as the TO was first laid: kept so while the TO stays. 0 for none.
     int to_arc_off_id = 0;
     int to_arc_kept_id = 0;
+    // The TO (entry id) whose turn the descent begins short of, reckoned at
+    // the profile's speed: so while it stays, the descent begun. 0 for none.
+    int to_descends_id = 0;
     // The TO flown straight to (entry id; 0 for none) and where that line
     // began: its turn leaves the line, and so does the FROM's once LNAV
     // sequenced it on the way (kept while the TO stays).
