@@ -3,6 +3,7 @@
 // angle, and the waypoint predictions of the climb and descent passes.
 #include "data/aircraft_settings.h"
 #include "data/module_settings.h"
+#include "fms/math/air_data.h"
 #include "fms/math/nav_math.h"
 #include "fms/perf/profile_prediction.h"
 #include "fms/perf/speed_targets.h"
@@ -83,6 +84,41 @@ TEST(ProfilePrediction, FlightPathAngleGivesTheRates) {
     EXPECT_EQ(climb_distance_nm, 33); // 10000 / 1400 * 280 / 60
     EXPECT_DOUBLE_EQ(descent_rate_used_fpm, 1500.0);
     EXPECT_NEAR(vertical_profile.prediction_toc.lon, 10.0 + 10000.0 / 1400.0 * 280.0 / 60.0 / 60.0, 1e-6);
+}
+
+// The descent is laid at its mean TAS, but flown from the top at the descent
+// IAS, faster up there: VNAV, at its greatest rate, holds the line only if
+// the rate laid leaves room for that (laid at 3000 ft/min from FL410, the
+// aircraft came down at 3000 ft/min all the way and crossed its end 1200 ft
+// high; flight seed 478000228).
+TEST(ProfilePrediction, DescentRateIsOneVnavHoldsFromTheTop) {
+    struct Row {
+        int top;
+        double rate, max_vnav; // ft/min
+        bool limited;
+    };
+    const Row rows[] = {
+        {41000, 3000.0, 3000.0, true},  // the greatest rate laid: too steep up high
+        {16000, 1500.0, 3000.0, false}, // room to spare
+        {41000, 3000.0, 0.0, false},    // an autopilot that holds any rate
+    };
+    FPA = 0.0;
+    descent_speed_target = 280;
+    descent_tas_target = ias_to_tas(280.0, 15000.0);
+    for (const Row& r : rows) {
+        plan(2, 90.0, 400.0);
+        DescentRate = r.rate;
+        MaxVnavDescRate = r.max_vnav;
+        predict_profile(r.top, kProfilePointsOnly);
+        const double at_top = descent_rate_used_fpm * ias_to_tas(280.0, r.top) / descent_tas_target;
+        if (r.limited) {
+            EXPECT_LT(descent_rate_used_fpm, r.rate) << r.top;
+            EXPECT_NEAR(at_top, r.max_vnav, 1.0) << r.top;
+        } else {
+            EXPECT_DOUBLE_EQ(descent_rate_used_fpm, r.rate) << r.top;
+        }
+    }
+    MaxVnavDescRate = 3000.0;
 }
 
 TEST(ProfilePrediction, WaypointsGetClimbAndDescentPredictions) {

@@ -334,6 +334,16 @@ double vnav_climb_rate(double rate_fpm, double top_ft) {
     return vnav_climb_rate(module_climb_rates(), rate_fpm, top_ft);
 }
 
+double vnav_descent_rate(double rate_fpm, double top_ft) {
+    if (!(MaxVnavDescRate > 0.0) || !(descent_speed_target > 0.0) || !(descent_tas_target > 0.0) ||
+        !std::isfinite(top_ft))
+        return rate_fpm;
+    // The gradient is laid at the descent's mean TAS; at the top, faster, the
+    // line needs more than that rate.
+    const double top_tas = ias_to_tas(descent_speed_target, std::max(0.0, top_ft));
+    return top_tas > 0.0 ? std::min(rate_fpm, MaxVnavDescRate * descent_tas_target / top_tas) : rate_fpm;
+}
+
 double descent_ft_per_nm() {
     const double down = phase_distance(1.0, descent_rate(), descent_tas_target);
     return down > 0.0 ? 1.0 / down : 0.0;

@@ -202,6 +202,10 @@ ClimbRuleInputs climb_rule_inputs(double altitude_ft, int first = -1);
 double vnav_climb_rate(const ClimbRates& r, double rate_fpm, double top_ft);
 double vnav_climb_rate(double rate_fpm, double top_ft); // at the module's rates
 ClimbRates module_climb_rates();
+// The descent rate (ft/min at the descent's mean TAS) of a descent from
+// `top_ft`: `rate_fpm`, or less where VNAV, at its greatest rate, could not
+// hold that gradient at the TAS flown up there.
+double vnav_descent_rate(double rate_fpm, double top_ft);
 
 // Descent gradient at the module's rates, ft per NM (none: 0).
 double descent_ft_per_nm();

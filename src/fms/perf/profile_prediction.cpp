@@ -115,7 +115,7 @@ void predict_profile(int requested_altitude, int mode) {
             }
         }
     }
-    const double rd = FPA > 0.0 ? rate_for_angle(descent_tas_target, FPA) : DescentRate;
+    double rd = FPA > 0.0 ? rate_for_angle(descent_tas_target, FPA) : DescentRate;
     descent_rate_used_fpm = rd;
     // A route too short for the cruise altitude climbs only as high as it
     // can still come down from: there the TOC and the TOD meet.
@@ -123,8 +123,11 @@ void predict_profile(int requested_altitude, int mode) {
     in.cruise_ft = cruise;
     const double top =
         whole_climb_model ? std::max(std::min(cruise, climb_rule(in).level_ft), altitude) : cruise;
-    // As VNAV can fly it up to that top.
+    // As VNAV can fly them up to that top and down from it. Past the climb
+    // the descent's top is the level reached, not the altitude flown: the
+    // profile made again on the way down keeps its gradient.
     rc = vnav_climb_rate(rc, top);
+    rd = descent_rate_used_fpm = vnav_descent_rate(rd, vnav_phase == VnavPhase::Climb ? top : cruise);
     const double climb_distance =
         whole_climb_model ? phase_distance(top - altitude, rc, climb_tas_target) : 0.0;
 
