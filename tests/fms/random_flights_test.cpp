@@ -1158,6 +1158,14 @@ const FixedSeed kFixedSeeds[] = {
      "more than the legs, and that many NM laid back from the aircraft read the descent to WOODB's 5200, "
      "an end passed 10 NM back. The path down is read to the next end itself (checker)",
      true},
+    {478000228, 1,
+     "a descent constraint passed 1220 ft high at TP4 near a pole, 8822 ft (7600): the descent from FL410 "
+     "laid at 3000 ft/min at its mean TAS, steeper than VNAV's greatest holds up high. The rate laid is cut "
+     "to what the greatest holds at the TAS at the top (module); the longer descent then put the T/D before "
+     "wide turns at 500-700 kt where the path fell 10-35 NM in a pass: a turn laid past a fix for a descent "
+     "begun short of it stays so through the T/D and its sequencing, and a turn swung past LNAV's reach of "
+     "its leg is laid straight to the TO as LNAV flies it (module)",
+     true},
     {546000144, 1,
      "a descent constraint passed high at PARAD, 4000 ft (3200): SNOQL's 4000 sequenced became the cruise "
      "altitude, and the roles read anew against it made an approach's 6000 further on one at the level, "
@@ -1310,35 +1318,6 @@ TEST(RandomFlights, DISABLED_Run) {
     std::printf("first seed %u\n", first);
     FlightCounts counts;
     fly_random_flights(first, env_int("FLIGHTS", 1000), counts);
-    expect_clean(counts);
-}
-
-// Flights whose judgments along the flown path the module does not meet yet,
-// each with what it did: fixed here until it does, then moved to kFixedSeeds.
-TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {478000228, 1,
-         "a descent constraint passed 1220 ft high at TP4 near a pole, 8822 ft (7600). Traced: the T/D at "
-         "TP3's sequencing, 83.8 NM before the E/D, FL410 to 7600 laid at 3000 ft/min at the descent's mean "
-         "TAS (451 kt), 399 ft/NM; VNAV sent -3000 (its greatest) all the way at 515 kt up high, 350 ft/NM, "
-         "and was 2640 ft high at the E/D. Cutting the rate laid to what the greatest holds at the top's TAS "
-         "(as the climb does) flies it clean but broke fixed seeds 140000122, 250000177 and 409000106 "
-         "(descents begun 7-8 NM off the pages' T/D). Cut at the top the climb goes to, past the climb at "
-         "the level reached, re-predictions keep the rate (2170 ft/min at 34 262 ft as at FL410), and those "
-         "three still fail: the longer descent puts the T/D before a wide turn at 500-700 kt near a pole, "
-         "and the path there drops 10-35 NM in one pass (140000122: the 4th entry's turn past the fix, "
-         "sequenced, laid anew as a fly-by arc already behind, its 30 NM left dropped; 409000106: LNAV lets "
-         "the leg go 22 NM aside and flies straight to the TO; 250000177: the rest of the FROM's turn falls "
-         "10 NM), the T/D with it. Needs that first",
-         true},
-    };
-    FlightCounts counts;
-    for (const FixedSeed& row : open) {
-        const std::size_t before = counts.faults.size();
-        fly_random_flights(row.first, row.count, counts, true);
-        for (std::size_t f = before; f < counts.faults.size(); ++f)
-            counts.faults[f] += std::string(" (") + row.holds + ")";
-    }
     expect_clean(counts);
 }
 
