@@ -1321,6 +1321,29 @@ TEST(RandomFlights, DISABLED_Run) {
     expect_clean(counts);
 }
 
+// Flights whose judgments along the flown path the module does not meet yet,
+// each with what it did: fixed here until it does, then moved to kFixedSeeds.
+TEST(RandomFlights, DISABLED_OpenPathSeeds) {
+    const std::vector<FixedSeed> open = {
+        {560000029, 1,
+         "level at the cruise altitude past the T/D (37000) at TO 2, 37000 ft; fails the same before the "
+         "descent rate was cut. Not traced",
+         true},
+        {560000068, 1,
+         "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO "
+         "3, 37000 ft; fails the same before the descent rate was cut. Not traced",
+         true},
+    };
+    FlightCounts counts;
+    for (const FixedSeed& row : open) {
+        const std::size_t before = counts.faults.size();
+        fly_random_flights(row.first, row.count, counts, true);
+        for (std::size_t f = before; f < counts.faults.size(); ++f)
+            counts.faults[f] += std::string(" (") + row.holds + ")";
+    }
+    expect_clean(counts);
+}
+
 // One seed again, as a failing run named it.
 TEST(RandomFlights, DISABLED_ReplaySeed) {
     FlightCounts counts;
