@@ -1172,6 +1172,11 @@ const FixedSeed kFixedSeeds[] = {
      "PARAD before it passed over. The roles are read against the cruise altitude the new level replaced "
      "(module)",
      true},
+    {560000068, 1,
+     "the descent begun 1.6 NM before a T/D on a straight leg after a turn past a fix at FL370: the T/D "
+     "read back from the turn after it, reckoned anew once it was placed, not from where it stands on the "
+     "legs (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1328,10 +1333,6 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
         {560000029, 1,
          "level at the cruise altitude past the T/D (37000) at TO 2, 37000 ft; fails the same before the "
          "descent rate was cut. Not traced",
-         true},
-        {560000068, 1,
-         "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO "
-         "3, 37000 ft; fails the same before the descent rate was cut. Not traced",
          true},
     };
     FlightCounts counts;

@@ -184,6 +184,8 @@ ProfilePoint point_on_path(int end, double path_nm, double end_path_nm, double a
                              &p.lon);
     } else {
         p = point_back_along_legs(end, distance_ahead_to(end) - legs);
+        if (p.exists && p.index >= to && p.before_origin_nm == 0.0)
+            p.legs_before_nm = std::max(0.0, distance_ahead_to(p.index) - legs);
     }
     p.ahead_nm = path_nm;
     p.altitude_ft = altitude;
@@ -541,7 +543,15 @@ double VerticalProfile::tod_distance_nm() const {
     // speed reckoned again from this profile) moves the end, not the T/D
     // the pages show (read to the end, 0.15 NM nearer than it stood).
     const int to = to_waypoint_index;
-    return ahead_now(tod, tod.index >= to && tod.index >= 1 && tod.index < ed.index ? tod.index : ed.index);
+    const bool anchored = tod.index >= to && tod.index >= 1 && tod.index < ed.index;
+    // Placed on the legs, it is read along the path to where it stands on
+    // them, as the pages show it: the turn past the fix after it is reckoned
+    // anew at the speeds of the profile that placed it, and read back from
+    // that fix, the descent began 0.17 NM before the T/D shown.
+    if (anchored && tod.exists && !tod.on_pattern && tod.legs_before_nm >= 0.0 &&
+        revision == profile_points_revision && to <= active_plan_last)
+        return path_nm_at_legs(flown_last(), distance_ahead_to(tod.index) - tod.legs_before_nm);
+    return ahead_now(tod, anchored ? tod.index : ed.index);
 }
 
 double VerticalProfile::tod_to_entry_nm(int k) const {

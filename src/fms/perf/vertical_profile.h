@@ -49,6 +49,10 @@ struct ProfilePoint {
     // Laid back past the route's start (a descent longer than the whole
     // route): placed on its origin, this far before it.
     double before_origin_nm = 0.0;
+    // Placed on the legs: how far along them it stands short of entry
+    // `index`; -1 placed otherwise (on an arc, in a turn, on the way to the
+    // TO).
+    double legs_before_nm = -1.0;
 };
 
 // The rates the entries are predicted at (the cruise planning's).
