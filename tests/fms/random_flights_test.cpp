@@ -1172,6 +1172,12 @@ const FixedSeed kFixedSeeds[] = {
      "PARAD before it passed over. The roles are read against the cruise altitude the new level replaced "
      "(module)",
      true},
+    {560000029, 1,
+     "level at FL370 past the T/D at TO 2, the descent begun at the pages' T/D: a 123 degree turn past "
+     "AUBRN 11 NM past the T/D, its join onto the leg after an 11 NM leg out flown from FL330 at 441 kt "
+     "and slowing, was laid at the cruise's 510 kt, 3.6 NM shorter than flown. A turn begun past the T/D "
+     "is laid at the descent's true airspeed at the altitude the descent reaches at its fix (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1325,10 +1331,6 @@ TEST(RandomFlights, DISABLED_Run) {
 // each with what it did: fixed here until it does, then moved to kFixedSeeds.
 TEST(RandomFlights, DISABLED_OpenPathSeeds) {
     const std::vector<FixedSeed> open = {
-        {560000029, 1,
-         "level at the cruise altitude past the T/D (37000) at TO 2, 37000 ft; fails the same before the "
-         "descent rate was cut. Not traced",
-         true},
         {560000068, 1,
          "began the descent 1.6 NM before the pages' T/D along the flown path (the T/D 0.0 NM off it) at TO "
          "3, 37000 ft; fails the same before the descent rate was cut. Not traced",
