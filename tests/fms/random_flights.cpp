@@ -2504,10 +2504,27 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
                     }
                 }
             }
-            if (split >= 0 && crossed >= 0.0 && down_radius > path_radius * (1.0 + kRelayRadiusShare) &&
-                steered_between(split, e->index, down_radius) &&
+            // One whose turn begins past the T/D on the legs is flown
+            // descending: at the descent's speed as true airspeed at the
+            // altitude the descent has come down to by its fix, wider or
+            // tighter than the cruise's (a 123 degree turn 11 NM past the
+            // T/D from FL370, turned from FL330 at 441 kt and slowing, and
+            // its join onto the leg after flew 3.6 NM more than laid at the
+            // cruise's 510 kt: the level flown to the T/D read as 7 NM past
+            // it). One the T/D lies in begins at the cruise's speed: laid
+            // tighter only from the descent's wider.
+            const bool turned_descending =
+                split >= 0 && tod_along >= 0.0 && legs_nm(1, split) - kFlyBySwitchNm > tod_along;
+            const double relay_radius =
+                turned_descending ? turn_radius_at(descent_turn_kt(std::max(
+                                        e->altitude, cruise - per_nm * (legs_nm(1, split) - tod_along))))
+                                  : down_radius;
+            if (split >= 0 && crossed >= 0.0 &&
+                (turned_descending ? std::fabs(relay_radius - path_radius) > path_radius * kRelayRadiusShare
+                                   : relay_radius > path_radius * (1.0 + kRelayRadiusShare)) &&
+                steered_between(split, e->index, relay_radius) &&
                 track.path.crossing(active_plan[split].id) >= 0.0) {
-                const FlownPath down = path_from_aircraft(down_radius);
+                const FlownPath down = path_from_aircraft(relay_radius);
                 const double down_from = down.crossing(active_plan[split].id);
                 const double down_to = down.crossing(active_plan[e->index].id);
                 if (down_from >= 0.0 && down_to >= down_from)

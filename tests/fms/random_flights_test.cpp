@@ -1177,6 +1177,12 @@ const FixedSeed kFixedSeeds[] = {
      "read back from the turn after it, reckoned anew once it was placed, not from where it stands on the "
      "legs (module)",
      true},
+    {560000029, 1,
+     "level at FL370 past the T/D at TO 2, the descent begun at the pages' T/D: a 123 degree turn past "
+     "AUBRN 11 NM past the T/D, its join onto the leg after an 11 NM leg out flown from FL330 at 441 kt "
+     "and slowing, was laid at the cruise's 510 kt, 3.6 NM shorter than flown. A turn begun past the T/D "
+     "is laid at the descent's true airspeed at the altitude the descent reaches at its fix (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
@@ -1323,25 +1329,6 @@ TEST(RandomFlights, DISABLED_Run) {
     std::printf("first seed %u\n", first);
     FlightCounts counts;
     fly_random_flights(first, env_int("FLIGHTS", 1000), counts);
-    expect_clean(counts);
-}
-
-// Flights whose judgments along the flown path the module does not meet yet,
-// each with what it did: fixed here until it does, then moved to kFixedSeeds.
-TEST(RandomFlights, DISABLED_OpenPathSeeds) {
-    const std::vector<FixedSeed> open = {
-        {560000029, 1,
-         "level at the cruise altitude past the T/D (37000) at TO 2, 37000 ft; fails the same before the "
-         "descent rate was cut. Not traced",
-         true},
-    };
-    FlightCounts counts;
-    for (const FixedSeed& row : open) {
-        const std::size_t before = counts.faults.size();
-        fly_random_flights(row.first, row.count, counts, true);
-        for (std::size_t f = before; f < counts.faults.size(); ++f)
-            counts.faults[f] += std::string(" (") + row.holds + ")";
-    }
     expect_clean(counts);
 }
 
