@@ -499,7 +499,20 @@ void FlownPath::lay(double lat, double lon, double heading_now, const Fix* leg_s
         const double half = std::tan(radians(std::fabs(turn)) / 2.0);
         const double t = std::min({radius_nm * half, 0.5 * in_nm, 0.5 * out.nm});
         const double room = half > 1e-6 && t >= 1e-3 && radius_nm > 0.0 ? t / half / radius_nm : 1.0;
-        const Turned how = turned(turn, b.flyover, room);
+        // LNAV tells the kind of turn by the legs, not by where the path
+        // stands short of the fix: a join still turning onto the leg in,
+        // 0.5 NM short of a 137 degree turn and 0.25 NM aside, read it as a
+        // 110 degree fly-by, and the path cut 7 NM of the turn flown.
+        const Turned how = [&] {
+            if (before == nullptr || back.nm < 1e-3) return turned(turn, b.flyover, room);
+            const double leg_turn =
+                wrap180(out.course - polar(b.lat, b.lon, before->lat, before->lon).course - 180.0);
+            const double leg_half = std::tan(radians(std::fabs(leg_turn)) / 2.0);
+            const double leg_t = std::min({radius_nm * leg_half, 0.5 * in_nm, 0.5 * out.nm});
+            return turned(leg_turn, b.flyover,
+                          leg_half > 1e-6 && leg_t >= 1e-3 && radius_nm > 0.0 ? leg_t / leg_half / radius_nm
+                                                                              : 1.0);
+        }();
         if (!joining && how == Turned::FlyBy && !turned_on(b.id)) {
             if (half < 1e-6 || t < 1e-3) {
                 add(b.lat, b.lon);

@@ -473,3 +473,19 @@ TEST(FlownPathModel, AFixListedTwiceIsOnePlace) {
     EXPECT_GT(path.crossing(5) - path.crossing(3), 25.0);
     EXPECT_GT(path.crossing(6) - path.crossing(5), 25.0);
 }
+
+// Laid again in the turn past the leg's start, a join still turning onto the
+// leg as it ends short of the TO (4 NM aside, 49 degrees across) meets a 137
+// degree turn there: turned past the fix as LNAV turns it by the legs, not
+// flown by on an arc, the join's heading making it look like 110 degrees.
+TEST(FlownPathModel, AJoinEndingShortOfASharpTurnTurnsItPastTheFix) {
+    const FlownPath::Fix start{0.0, 0.0, 1}, to{0.0, 15.0 / 60.0, 2};
+    FlownPath::Fix after{0.0, 0.0, 3};
+    gc_destination_point(to.lat, to.lon, 90.0 - 137.0, 30.0, &after.lat, &after.lon);
+    FlownPath path;
+    path.build(-4.0 / 60.0, 6.5 / 60.0, 41.0, &start, {to, after}, 3.4, false, true);
+    EXPECT_LT(path.arc_span(2).to, 0.0);
+    double off = 0.0;
+    path.locate(to.lat, to.lon, 0.0, path.length(), &off);
+    EXPECT_LT(off, 1.0);
+}
