@@ -1183,6 +1183,10 @@ const FixedSeed kFixedSeeds[] = {
      "and slowing, was laid at the cruise's 510 kt, 3.6 NM shorter than flown. A turn begun past the T/D "
      "is laid at the descent's true airspeed at the altitude the descent reaches at its fix (checker)",
      true},
+    {580000223, 1,
+     "a join after a reversal ending short of a 137 degree turn past a fix, read by the checker as a fly-by "
+     "7 NM shorter than flown (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
