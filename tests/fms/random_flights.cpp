@@ -50,6 +50,7 @@
 #include "sim/host_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -910,6 +911,36 @@ double taken_up_reach_nm(int k, double radius_nm) {
     const FlownPath::Fix fa{a.lat, a.lon, a.id, a.flyover == 1}, fb{b.lat, b.lon, b.id, true},
         fc{c.lat, c.lon, c.id, c.flyover == 1};
     return FlownPath::reach_nm(fa, fb, fc, radius_nm);
+}
+
+// How near (NM) the point comes to the legs between the places from entry
+// `first` up to entry `last`: off a leg abeam it, else from the nearer end.
+// Taken on the sphere, so a leg from a pole has its courses too.
+double off_legs_nm(double lat, double lon, int first, int last) {
+    using Vec = std::array<double, 3>;
+    const auto unit = [](double la, double lo) {
+        return Vec{std::cos(radians(la)) * std::cos(radians(lo)),
+                   std::cos(radians(la)) * std::sin(radians(lo)), std::sin(radians(la))};
+    };
+    const auto cross = [](const Vec& u, const Vec& v) {
+        return Vec{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    };
+    const auto dot = [](const Vec& u, const Vec& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
+    const Vec p = unit(lat, lon);
+    const auto nm_to = [&](const Vec& v) {
+        return degrees(std::acos(std::clamp(dot(p, v), -1.0, 1.0))) * 60.0;
+    };
+    double off = 1e9;
+    for (int i = first, j = 0; i >= 0 && (j = next_place(active_plan, i + 1, last)) >= 0; i = j) {
+        const Vec a = unit(active_plan[i].lat, active_plan[i].lon),
+                  b = unit(active_plan[j].lat, active_plan[j].lon);
+        const Vec n = cross(a, b);
+        const bool abeam = dot(cross(a, p), n) >= 0.0 && dot(cross(p, b), n) >= 0.0;
+        const double span = std::sqrt(dot(n, n));
+        off = std::min(off, abeam && span > 0.0 ? degrees(std::asin(std::fabs(dot(n, p)) / span)) * 60.0
+                                                : std::min(nm_to(a), nm_to(b)));
+    }
+    return off;
 }
 
 // The true airspeed the descent is flown at from the cruise level `cruise_ft`:
@@ -2160,6 +2191,16 @@ std::vector<std::string> fly_random_flight(unsigned seed, FlightCounts& counts, 
             turn_tod_ahead =
                 std::fabs(std::remainder(tod_course - aircraft_state.map_heading_deg, 360.0)) < 90.0;
         }
+        // One beside a leg past the TO, within a turn's reach of it, and
+        // beyond that reach of every leg up to the TO, lies on the way ahead
+        // however much farther from the TO it stands: a turn flown wide swings
+        // the aircraft across the leg out and back (2.8 NM past it, 13 NM
+        // after a 40 degree turn past a fix taken up by a 117 degree turn
+        // before it, near the pole), where no path laid at one radius goes.
+        if (tod_shown && tod_along < 0.0 && turn_tod_along < 0.0 && !turn_tod_ahead &&
+            to_waypoint_index >= 1 && to_waypoint_index <= active_plan_last)
+            turn_tod_ahead = off_legs_nm(tod_lat, tod_lon, to_waypoint_index, flown_last()) < kTurnReachNm &&
+                             off_legs_nm(tod_lat, tod_lon, 0, to_waypoint_index) > kTurnReachNm;
         // The path lays every turn ahead at the aircraft's radius now, but
         // each is flown at the speed the aircraft has there: a T/D off it in
         // a turn ahead stands where that turn is flown wider (one 17 NM into

@@ -1187,6 +1187,13 @@ const FixedSeed kFixedSeeds[] = {
      "a join after a reversal ending short of a 137 degree turn past a fix, read by the checker as a fly-by "
      "7 NM shorter than flown (checker)",
      true},
+    {592000118, 1,
+     "climbed past the pages' T/D from 634 ft at TO 1 (the pole) as the checker read it: the T/D 13 NM past "
+     "TP5, 2.3 NM aside its leg out, where the aircraft swung across that leg after a 40 degree turn past "
+     "TP5 taken up by TP4's 117 degree turn at 460 kt; it passed 0.2 NM from it and began down there. No "
+     "path laid at one radius came within 0.6 NM, so it was read by the straight line to TO 1. One beside "
+     "a leg past the TO and far from every leg up to it is ahead (checker)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run
