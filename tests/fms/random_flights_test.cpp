@@ -1194,6 +1194,11 @@ const FixedSeed kFixedSeeds[] = {
      "path laid at one radius came within 0.6 NM, so it was read by the straight line to TO 1. One beside "
      "a leg past the TO and far from every leg up to it is ahead (checker)",
      true},
+    {592000033, 1,
+     "the descent begun 1.7 NM before a T/D 0.35 NM off a turn past a fix begun 3 NM short of it, at "
+     "19 300 ft on a route too short for its cruise: the T/D on the leg in was read in proportion across "
+     "the corner, 0.2 NM short of where the turn passes abeam it. Read abeam it in the turn (module)",
+     true},
 };
 
 // Every fixed seed flown, in groups that are tests of their own so that a run

@@ -757,6 +757,40 @@ bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* in
     return found;
 }
 
+bool abeam_in_turn_ahead(double legs_nm, double lat, double lon, double* path_nm) {
+    const int to = to_waypoint_index;
+    const int last = flown_last();
+    if (!(legs_nm >= 0.0) || to < 1 || to > active_plan_last || last < 1) return false;
+    const LateralPath& path = lateral_path();
+    bool found = false;
+    for_each_path_stop(last, [&](const PathStop& stop) {
+        const PathCorner& c = path.ahead(stop.index);
+        if (found || stop.joined || legs_nm < stop.legs_nm - stop.corner_in_nm ||
+            legs_nm > stop.legs_nm + stop.corner_out_nm)
+            return;
+        double along = -1.0, turn = 0.0;
+        if (c.past_fix()) {
+            // A turn past the fix, read with the course of the leg the point
+            // stands on (a hairpin's ways out and back run side by side).
+            const RouteWaypoint& fix = active_plan[stop.index];
+            double unused = 0.0, course = 0.0;
+            if (legs_nm <= stop.legs_nm)
+                gc_dist_course(lat, lon, fix.lat, fix.lon, &unused, &course);
+            else
+                gc_dist_course(fix.lat, fix.lon, lat, lon, &unused, &course);
+            along = turn_progress(c, PathSpot{lat, lon}, course);
+            turn = c.turn_nm;
+        } else if (c.arc.exists() && stop.turn_passed_nm < 0.0) {
+            along = arc_progress(c.arc, GeoPosition{lat, lon});
+            turn = c.arc.length_nm();
+        }
+        if (!(along > 0.0 && along < turn)) return;
+        *path_nm = stop.path_nm - stop.corner_in_nm + along;
+        found = true;
+    });
+    return found;
+}
+
 bool point_on_arc_ahead(double path_nm, double* lat, double* lon, int* index) {
     const int to = to_waypoint_index;
     const int last = flown_last();

@@ -167,6 +167,12 @@ double path_short_of(int k);
 // fix is passed, the fix's). Behind the aircraft (negative) only in the
 // FROM's turn it is still flying. False for a point elsewhere.
 bool point_in_turn(double path_nm, bool ahead, double* lat, double* lon, int* index);
+// A point on the legs `legs_nm` ahead at (lat, lon), in a corner LNAV cuts
+// (a fly-by arc or a turn past the fix): how far along the path the aircraft
+// passes abeam it, nearest it in the turn (in proportion across the corner a
+// point 0.35 NM off a sharp turn read 0.2 NM short of there). False for a
+// point outside such a turn.
+bool abeam_in_turn_ahead(double legs_nm, double lat, double lon, double* path_nm);
 // A point `path_nm` along the path in a fly-by turn's arc ahead (the TO's,
 // reckoned at the speed flown, or any where the turns ahead are): on the arc
 // LNAV flies, not on the legs or the way straight to the TO. Its `index` is

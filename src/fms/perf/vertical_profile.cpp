@@ -548,9 +548,13 @@ double VerticalProfile::tod_distance_nm() const {
     // them, as the pages show it: the turn past the fix after it is reckoned
     // anew at the speeds of the profile that placed it, and read back from
     // that fix, the descent began 0.17 NM before the T/D shown.
+    // In a corner LNAV cuts, where the aircraft passes abeam it in the turn.
     if (anchored && tod.exists && !tod.on_pattern && tod.legs_before_nm >= 0.0 &&
-        revision == profile_points_revision && to <= active_plan_last)
-        return path_nm_at_legs(flown_last(), distance_ahead_to(tod.index) - tod.legs_before_nm);
+        revision == profile_points_revision && to <= active_plan_last) {
+        const double legs = distance_ahead_to(tod.index) - tod.legs_before_nm;
+        if (double abeam = 0.0; abeam_in_turn_ahead(legs, tod.lat, tod.lon, &abeam)) return abeam;
+        return path_nm_at_legs(flown_last(), legs);
+    }
     return ahead_now(tod, anchored ? tod.index : ed.index);
 }
 
