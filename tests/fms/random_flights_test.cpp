@@ -1348,6 +1348,28 @@ TEST(RandomFlights, DISABLED_Run) {
     expect_clean(counts);
 }
 
+// Flights whose judgments along the flown path the module does not meet yet,
+// each with what it did: fixed here until it does, then moved to kFixedSeeds.
+TEST(RandomFlights, DISABLED_OpenPathSeeds) {
+    const std::vector<FixedSeed> open = {
+        {590000108, 1,
+         "level at FL410 past the T/D at TO 9, the descent begun at the pages' T/D, laid 12 NM late along "
+         "the flown path: a 162 degree reversal at OLM ahead onto a 12 NM leg, laid at the profile's 494 kt "
+         "(7.6 NM of radius), swings 1.4 NM wide of NISQL still 67 degrees off the leg, and the join laid "
+         "from there onto the 16 NM leg after at the same radius overshoots it (28 NM): 10 NM more than "
+         "flown at 470 kt, established before NISQL. Turned from the aircraft the path drops 11 NM (module)",
+         true},
+    };
+    FlightCounts counts;
+    for (const FixedSeed& row : open) {
+        const std::size_t before = counts.faults.size();
+        fly_random_flights(row.first, row.count, counts, true);
+        for (std::size_t f = before; f < counts.faults.size(); ++f)
+            counts.faults[f] += std::string(" (") + row.holds + ")";
+    }
+    expect_clean(counts);
+}
+
 // One seed again, as a failing run named it.
 TEST(RandomFlights, DISABLED_ReplaySeed) {
     FlightCounts counts;
