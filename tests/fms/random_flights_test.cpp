@@ -1359,6 +1359,12 @@ TEST(RandomFlights, DISABLED_OpenPathSeeds) {
          "from there onto the 16 NM leg after at the same radius overshoots it (28 NM): 10 NM more than "
          "flown at 470 kt, established before NISQL. Turned from the aircraft the path drops 11 NM (module)",
          true},
+        {608000151, 1,
+         "level at FL410 past the T/D at TO 4 near a pole: the TO's 101 degree turn, sequenced in the turn "
+         "past entry 3, the T/D 3 NM short of its fix, was laid at the profile's 696 kt (80 NM) while the aircraft, "
+         "speeding up from the cruise's 525 kt, flew it at 570-650 kt (64 NM): the path fell 14 NM at its "
+         "sequencing and the T/D stood that much late (module)",
+         true},
     };
     FlightCounts counts;
     for (const FixedSeed& row : open) {
